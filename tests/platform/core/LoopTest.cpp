@@ -1,0 +1,96 @@
+#include "platform/core/Loop.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include <string>
+#include <vector>
+
+using namespace platform;
+
+TEST(Loop, ZeroDelayRunsOnTheNextTurnInOrder)
+{
+    VirtualClock clock;
+    Loop loop(clock);
+    std::vector<std::string> log;
+    loop.schedule(0, nullptr, [&] {
+        log.push_back("a");
+        loop.schedule(0, nullptr, [&] { log.push_back("c"); });
+    });
+    loop.schedule(0, nullptr, [&] { log.push_back("b"); });
+    EXPECT_TRUE(log.empty());
+    loop.settle();
+    EXPECT_EQ(log, (std::vector<std::string>{"a", "b", "c"}));
+}
+
+TEST(Loop, TimersRunAtTheirMomentAndDieWithTheirOwner)
+{
+    VirtualClock clock;
+    Loop loop(clock);
+    std::vector<double> at;
+    auto owner = make<Object>();
+    loop.schedule(100, nullptr, [&] { at.push_back(loop.now()); });
+    loop.schedule(50, nullptr, [&] { at.push_back(loop.now()); });
+    loop.schedule(10, owner.operator->(), [&] { at.push_back(-1); });
+    {
+        auto dying = make<Object>();
+        loop.schedule(20, dying.operator->(), [&] { at.push_back(-2); });
+    }
+    auto id = loop.schedule(30, nullptr, [&] { at.push_back(-3); });
+    loop.cancel(id);
+    loop.advance(99);
+    EXPECT_EQ(at, (std::vector<double>{-1, 50}));
+    loop.advance(1);
+    EXPECT_EQ(at.back(), 100);
+}
+
+TEST(Loop, FramesTickOnlyWhileWanted)
+{
+    VirtualClock clock;
+    Loop loop(clock);
+    int frames = 0;
+    bool wanted = true;
+    loop.setFrameHandler([&] { ++frames; }, [&] { return wanted; });
+    loop.advance(990); // ticks at 0, 16.7, ... 983.3
+    EXPECT_EQ(frames, 60);
+    wanted = false;
+    loop.advance(1000);
+    EXPECT_EQ(frames, 60);
+    EXPECT_LT(loop.nextDue(), 0);
+    loop.requestFrame();
+    loop.advance(100);
+    EXPECT_EQ(frames, 61);
+}
+
+TEST(Loop, WorkerDeliveryRunsOnALaterTurnAndIsDroppedWithItsOwner)
+{
+    VirtualClock clock;
+    Loop loop(clock);
+    int ran = 0;
+    auto owner = make<Object>();
+    auto slot = loop.expectFromWorker(owner.operator->());
+    std::thread([&] { loop.deliverFromWorker(slot, [&] { ++ran; }); }).join();
+    EXPECT_EQ(ran, 0);
+    loop.settle();
+    EXPECT_EQ(ran, 1);
+    RefPtr<Object> gone = make<Object>();
+    auto slot2 = loop.expectFromWorker(gone.get());
+    gone = nullptr;
+    std::thread([&] { loop.deliverFromWorker(slot2, [&] { ++ran; }); }).join();
+    loop.settle();
+    EXPECT_EQ(ran, 1);
+}
+
+TEST(Loop, AnUncaughtErrorIsTracedAndTheLoopGoesOn)
+{
+    VirtualClock clock;
+    Loop loop(clock);
+    int after = 0;
+    loop.schedule(0, nullptr, [] { throw std::runtime_error("boom"); });
+    loop.schedule(0, nullptr, [&] { ++after; });
+    loop.settle();
+    EXPECT_EQ(after, 1);
+    ASSERT_EQ(loop.uncaughtErrors().size(), 1u);
+    EXPECT_EQ(loop.uncaughtErrors()[0], "boom");
+}
