@@ -36,6 +36,14 @@ std::string Event::formatToString(std::string_view className, std::string_view f
 
 std::string Event::toString() const { return formatToString("Event", ""); }
 
-std::string quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+std::string quoted(std::string_view text)
+{
+    std::string s;
+    s.reserve(text.size() + 2);
+    s.push_back('"');
+    s.append(text);
+    s.push_back('"');
+    return s;
+}
 
 } // namespace platform
