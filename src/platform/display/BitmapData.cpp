@@ -111,6 +111,15 @@ std::vector<uint32_t> BitmapData::getPixels(const Rectangle& r) const
     return out;
 }
 
+Ref<BitmapData> BitmapData::clone() const
+{
+    if (_disposed)
+        throw std::logic_error("a disposed BitmapData cannot be cloned");
+    auto copy = make<BitmapData>(_width, _height, _pixels, _transparent);
+    copy->source = source;
+    return copy;
+}
+
 void BitmapData::dispose()
 {
     _pixels.clear();

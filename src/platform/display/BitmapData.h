@@ -41,6 +41,9 @@ public:
     /// Grows at every change, so that caches of scaled copies know when to redo them.
     [[nodiscard]] uint64_t version() const noexcept { return _version; }
 
+    /// A picture of its own with the same pixels.
+    [[nodiscard]] Ref<BitmapData> clone() const;
+
     /// Frees the pixels; the picture is empty afterwards.
     void dispose();
     [[nodiscard]] bool disposed() const noexcept { return _disposed; }

@@ -1,0 +1,37 @@
+#pragma once
+// The baked graphics of an application directory: one class per graphics class, registered by
+// name, whose instances are built from the baked trees. Trees are parsed once, pictures decoded
+// once per file, and instances built synchronously.
+
+#include "platform/core/Class.h"
+#include "platform/display/DisplayObject.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+class GraphicLibrary {
+public:
+    /// Reads `graphics/index.json` of `appDir` and the trees it names, and registers their classes
+    /// (base: the clip class for clips, the sprite class for the rest), with the display classes
+    /// themselves. A damaged or missing file throws std::runtime_error, naming the file.
+    explicit GraphicLibrary(const std::filesystem::path& appDir, ClassRegistry& registry = ClassRegistry::global());
+    ~GraphicLibrary();
+    GraphicLibrary(const GraphicLibrary&) = delete;
+    GraphicLibrary& operator=(const GraphicLibrary&) = delete;
+
+    [[nodiscard]] std::vector<std::string> classNames() const;
+    [[nodiscard]] bool has(std::string_view className) const;
+    /// A new instance; throws for an unknown class, or for a damaged tree or picture naming the file.
+    [[nodiscard]] Ref<DisplayObject> create(std::string_view className) const;
+
+private:
+    struct State;
+    std::shared_ptr<State> _state;
+};
+
+} // namespace platform
