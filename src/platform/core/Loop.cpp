@@ -2,6 +2,7 @@
 
 #include "platform/core/Trace.h"
 
+#include <algorithm>
 #include <chrono>
 #include <stdexcept>
 
@@ -127,7 +128,7 @@ bool Loop::runOne(double limit)
     drainWorkerPosts();
     double timerDue = _timers.empty() ? -1 : _timers.begin()->first.first;
     bool frame = framesWanted();
-    double frameDue = frame ? (_nextFrame < 0 ? now() : _nextFrame) : -1;
+    double frameDue = frame ? (_nextFrame < 0 ? std::min(now(), limit) : _nextFrame) : -1;
     if (!frame)
         _nextFrame = -1; // a still screen: the next frame starts the count afresh
     bool takeFrame = frame && frameDue <= limit && (timerDue < 0 || frameDue < timerDue);

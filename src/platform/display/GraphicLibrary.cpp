@@ -345,11 +345,11 @@ GraphicLibrary::GraphicLibrary(const fs::path& appDir, ClassRegistry& registry) 
         bool clip = State::guarded(file, [&] { return State::isClip(symbol); });
         std::weak_ptr<State> weak = _state;
         registry.add(name, clip ? &MovieClip::staticClass() : &Sprite::staticClass(),
-                     [weak, name](const Class& self, const Value*) -> RefPtr<Object> {
+                     [weak, className = name](const Class& self, const Value*) -> RefPtr<Object> {
                          auto state = weak.lock();
                          if (!state)
-                             throw std::logic_error("the graphics library of " + name + " is gone");
-                         Ref<DisplayObject> made = state->create(name);
+                             throw std::logic_error("the graphics library of " + className + " is gone");
+                         Ref<DisplayObject> made = state->create(className);
                          made->setObjectClass(self);
                          return RefPtr<Object>(made.operator->());
                      });

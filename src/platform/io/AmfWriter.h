@@ -41,7 +41,7 @@ private:
         std::vector<std::string> sealed;
         bool dynamic = false;
         bool externalisable = false;
-        auto operator<=>(const Traits&) const = default;
+        auto operator<=>(const Traits&) const = default; // NOLINT(modernize-use-nullptr): a false alarm on <=>
     };
     class Nesting;
 

@@ -8,10 +8,7 @@
 
 namespace platform::test {
 
-inline std::filesystem::path fontFolder()
-{
-    return RQ_FONTS_DIR;
-}
+inline std::filesystem::path fontFolder() { return RQ_FONTS_DIR; }
 
 /// One engine for the whole test program: reading the folder takes a moment.
 inline std::shared_ptr<const TextEngine> textEngine()

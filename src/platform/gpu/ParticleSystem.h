@@ -1,0 +1,70 @@
+#pragma once
+// Particles emitted from a configuration, each drawn as the texture centred on it, tinted by
+// its colour, scaled to its size and turned by its rotation. It moves on the animation clock
+// and draws the same particles for the same random source.
+
+#include "platform/core/Random.h"
+#include "platform/gpu/Animatable.h"
+#include "platform/gpu/GpuObject.h"
+#include "platform/gpu/GpuTexture.h"
+#include "platform/gpu/Particle.h"
+#include "platform/gpu/ParticleConfig.h"
+
+#include <span>
+#include <vector>
+
+namespace platform {
+
+class ParticleSystem : public GpuObject, public Animatable {
+public:
+    /// `random` must outlive the system; each particle draws from it in a fixed order.
+    ParticleSystem(ParticleConfig config, Ref<GpuTexture> texture, Random& random);
+
+    /// Emits for the configuration's duration (without end when it has none).
+    void start();
+    /// Emits for that many seconds; infinity for without end.
+    void start(double seconds);
+    /// No new particles; those alive finish their lives unless `clear` removes them now.
+    void stop(bool clear = false);
+    void clear();
+    [[nodiscard]] bool emitting() const noexcept { return _emitting; }
+
+    [[nodiscard]] std::span<const Particle> particles() const noexcept { return _particles; }
+    [[nodiscard]] std::size_t numParticles() const noexcept { return _particles.size(); }
+
+    /// The configuration; changes apply to particles emitted afterwards.
+    [[nodiscard]] ParticleConfig& config() noexcept { return _config; }
+    [[nodiscard]] GpuTexture& texture() const noexcept { return *_texture; }
+    void setTexture(Ref<GpuTexture> texture);
+
+    /// Besides the object's own: emitterX, emitterY, emitterXVariance, emitterYVariance,
+    /// gravityX, gravityY, speed, lifespan, maxParticles.
+    bool setProperty(std::string_view name, double value) override;
+
+    void advanceTime(double seconds) override;
+    [[nodiscard]] bool animating() const override { return _emitting || !_particles.empty(); }
+
+    [[nodiscard]] Rectangle bounds() const override;
+    [[nodiscard]] bool stale() const override;
+    void markDrawn() override;
+
+protected:
+    void drawContent(Canvas& canvas, const Matrix& toCanvas, double alpha) override;
+
+private:
+    [[nodiscard]] double vary(double base, double variance);
+    void emit();
+    void move(Particle& p, double dt) const;
+    [[nodiscard]] Matrix quad(const Particle& p) const;
+
+    ParticleConfig _config;
+    Ref<GpuTexture> _texture;
+    Random& _random;
+    std::vector<Particle> _particles;
+    bool _emitting = false;
+    double _emitTimeLeft = 0;
+    double _owed = 0; // particles due but not yet emitted
+    uint64_t _drawnTexture;
+};
+
+} // namespace platform

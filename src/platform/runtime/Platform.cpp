@@ -1,0 +1,241 @@
+#include "platform/runtime/Platform.h"
+
+#include "platform/assets/AssetManager.h"
+#include "platform/audio/AudioEngine.h"
+#include "platform/core/Trace.h"
+#include "platform/device/Device.h"
+#include "platform/display/GraphicLibrary.h"
+#include "platform/display/Stage.h"
+#include "platform/display/TextLayoutEngine.h"
+#include "platform/gpu/GpuStage.h"
+#include "platform/render/CairoCanvas.h"
+#include "platform/render/Renderer.h"
+#include "platform/runtime/Window.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+
+namespace platform {
+
+namespace {
+Platform* s_current = nullptr;
+
+std::unique_ptr<Clock> makeClock(Platform::Screen screen)
+{
+    if (screen == Platform::Screen::Window)
+        return std::make_unique<RealClock>();
+    return std::make_unique<VirtualClock>();
+}
+
+/// Where there is no sound card, mix into memory rather than let the audio libraries complain.
+AudioEngine::Output soundOutput(Platform::Screen screen)
+{
+    if (screen == Platform::Screen::Headless || !std::filesystem::exists("/dev/snd"))
+        return AudioEngine::Output::Loopback;
+    if (!std::getenv("ALSOFT_LOGLEVEL"))
+        setenv("ALSOFT_LOGLEVEL", "0", 0);
+    return AudioEngine::Output::Default;
+}
+
+std::filesystem::path checkedAssets(const std::string& dir)
+{
+    std::filesystem::path root(dir);
+    if (!std::filesystem::is_regular_file(root / "graphics" / "index.json"))
+        throw std::runtime_error("no baked assets in '" + dir + "' (build them with ./run build)");
+    return root;
+}
+} // namespace
+
+struct Platform::Impl final : WindowEvents {
+    Impl(const Options& o, Screen s)
+        : options(o), screen(s), clock(makeClock(s)), loop(*clock), random(o.seedGiven ? o.seed : 1),
+          assetsRoot(checkedAssets(o.assetsDir)), device(o.device, o.dataDir), stage(make<Stage>(o.width, o.height)),
+          audio(loop, soundOutput(s)), gpu(make<GpuStage>(loop, o.width, o.height)),
+          assets(make<AssetManager>(loop, assetsRoot)), graphics(assetsRoot),
+          text(std::make_shared<TextEngine>(assetsRoot / "fonts")), renderer(text)
+    {
+        TextLayoutEngine::install(text);
+        device.setWindowSize(o.width, o.height);
+        renderer.setUnderLayer([this](Canvas& canvas, double scale) { gpu->draw(canvas, scale); });
+        loop.setFrameHandler(
+            [this] { frame(); },
+            [this] { return stage->wantsFrames() || gpu->wantsFrames() || (window && gpu->needsRedraw()); });
+        if (s == Screen::Window) {
+            window.emplace("Runequay", o.width, o.height);
+            loop.setWakeup([] { Window::wake(); });
+            resized(window->width(), window->height());
+        }
+    }
+
+    ~Impl() override
+    {
+        loop.setWakeup({});
+        loop.setFrameHandler({}, {});
+        TextLayoutEngine::install(nullptr);
+    }
+
+    /// One frame: timelines and particles move on, then the picture is drawn if it changed.
+    void frame()
+    {
+        stage->tick();
+        gpu->advanceFrame();
+        if (!window)
+            stage->clearRedraw(); // a headless screen draws only when asked for a picture
+        else if (stage->needsRedraw() || gpu->needsRedraw())
+            draw();
+    }
+
+    void draw()
+    {
+        Window::Frame f = window->beginFrame();
+        CairoCanvas canvas(f.pixels, f.width, f.height, f.stride);
+        renderer.render(*stage, canvas, 1, true);
+        window->present();
+        ++framesDrawn;
+    }
+
+    /// Work from an input event counts as a turn of its own: errors are caught like a timer's.
+    template <class F> void turn(F&& f)
+    {
+        try {
+            f();
+        } catch (const std::exception& e) {
+            loop.reportUncaught(e.what());
+        }
+        loop.requestFrame(); // the event may have changed the picture
+        if (window)
+            window->setHandCursor(stage->cursor() == Cursor::Hand);
+    }
+
+    void pointerDown(double x, double y) override
+    {
+        turn([&] { stage->pointerDown(x, y); });
+    }
+    void pointerMove(double x, double y) override
+    {
+        turn([&] { stage->pointerMove(x, y); });
+    }
+    void pointerUp(double x, double y) override
+    {
+        turn([&] { stage->pointerUp(x, y); });
+    }
+    void keyDown(uint32_t keyCode, uint32_t charCode) override
+    {
+        turn([&] { stage->keyDown(keyCode, charCode); });
+    }
+    void keyUp(uint32_t keyCode, uint32_t charCode) override
+    {
+        turn([&] { stage->keyUp(keyCode, charCode); });
+    }
+    void textInput(const std::string& utf8) override
+    {
+        turn([&] { stage->textInput(utf8); });
+    }
+    void resized(int width, int height) override
+    {
+        turn([&] {
+            device.setWindowSize(width, height);
+            gpu->setStageSize(width, height);
+            gpu->setViewport({0, 0, double(width), double(height)});
+            stage->setSize(width, height);
+        });
+    }
+    void exposed() override { stage->invalidatePicture(); }
+    void activeChanged(bool active) override
+    {
+        turn([&] { device.setActive(active); });
+    }
+    void closeRequested() override { device.exit(); }
+
+    int run()
+    {
+        if (!window)
+            throw std::logic_error("run needs a window");
+        while (!device.exitRequested()) {
+            loop.runDue();
+            if (device.exitRequested())
+                break;
+            double due = loop.nextDue();
+            double wait = due < 0 ? -1 : std::max(0.0, due - loop.now());
+            window->waitAndDispatch(wait, *this);
+        }
+        return 0;
+    }
+
+    Options options;
+    Screen screen;
+    std::unique_ptr<Clock> clock;
+    Loop loop;
+    Random random;
+    std::filesystem::path assetsRoot;
+    Device device;
+    Ref<Stage> stage;
+    AudioEngine audio;
+    Ref<GpuStage> gpu;
+    Ref<AssetManager> assets;
+    GraphicLibrary graphics;
+    std::shared_ptr<TextEngine> text;
+    Renderer renderer;
+    std::optional<Window> window;
+    uint64_t framesDrawn = 0;
+};
+
+Platform::Platform(const Options& options, Screen screen)
+{
+    if (s_current)
+        throw std::logic_error("a platform is already running");
+    _impl = std::make_unique<Impl>(options, screen);
+    s_current = this;
+    setTraceToStderr(options.trace);
+}
+
+Platform::~Platform()
+{
+    s_current = nullptr;
+    _impl.reset();
+}
+
+Platform& Platform::current()
+{
+    if (!s_current)
+        throw std::logic_error("no platform is running");
+    return *s_current;
+}
+
+const Options& Platform::options() const noexcept { return _impl->options; }
+Loop& Platform::loop() noexcept { return _impl->loop; }
+Random& Platform::random() noexcept { return _impl->random; }
+Device& Platform::device() noexcept { return _impl->device; }
+Stage& Platform::stage() noexcept { return *_impl->stage; }
+AudioEngine& Platform::audio() noexcept { return _impl->audio; }
+GpuStage& Platform::gpu() noexcept { return *_impl->gpu; }
+AssetManager& Platform::assets() noexcept { return *_impl->assets; }
+GraphicLibrary& Platform::graphics() noexcept { return _impl->graphics; }
+uint64_t Platform::framesDrawn() const noexcept { return _impl->framesDrawn; }
+
+int Platform::run() { return _impl->run(); }
+
+void Platform::advance(double ms) { _impl->loop.advance(ms); }
+void Platform::pointerDown(double x, double y) { _impl->pointerDown(x, y); }
+void Platform::pointerUp(double x, double y) { _impl->pointerUp(x, y); }
+void Platform::pointerMove(double x, double y) { _impl->pointerMove(x, y); }
+void Platform::key(uint32_t keyCode, uint32_t charCode)
+{
+    _impl->keyDown(keyCode, charCode);
+    _impl->keyUp(keyCode, charCode);
+}
+void Platform::resize(int width, int height) { _impl->resized(width, height); }
+void Platform::setActive(bool active) { _impl->activeChanged(active); }
+
+Ref<BitmapData> Platform::screenshot()
+{
+    Stage& stage = *_impl->stage;
+    auto picture = make<BitmapData>(stage.stageWidth(), stage.stageHeight(), false, 0xFF000000u);
+    CairoCanvas canvas(*picture);
+    _impl->renderer.render(stage, canvas, 1, true);
+    return picture;
+}
+
+} // namespace platform

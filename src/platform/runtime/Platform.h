@@ -1,0 +1,71 @@
+#pragma once
+// The running platform: everything that lives for one run of the game belongs to it and dies
+// with it, so that a test can start the game, stop it and start it again.
+
+#include "platform/core/Clock.h"
+#include "platform/core/Loop.h"
+#include "platform/core/Random.h"
+#include "platform/runtime/Options.h"
+
+#include <memory>
+
+namespace platform {
+
+class AssetManager;
+class AudioEngine;
+class BitmapData;
+class Device;
+class GpuStage;
+class GraphicLibrary;
+class Stage;
+
+class Platform {
+public:
+    enum class Screen {
+        Window,   ///< a real window on the display, real time
+        Headless, ///< drawn in memory on demand, virtual time, sound mixed into memory
+    };
+
+    /// Starts everything; throws std::runtime_error with one clear line when the application
+    /// directory is missing or there is no display.
+    Platform(const Options& options, Screen screen);
+    ~Platform();
+    Platform(const Platform&) = delete;
+    Platform& operator=(const Platform&) = delete;
+
+    /// The running platform; throws when none runs.
+    static Platform& current();
+
+    [[nodiscard]] const Options& options() const noexcept;
+    [[nodiscard]] Loop& loop() noexcept;
+    [[nodiscard]] Random& random() noexcept;
+    [[nodiscard]] Device& device() noexcept;
+    [[nodiscard]] Stage& stage() noexcept;
+    [[nodiscard]] AudioEngine& audio() noexcept;
+    [[nodiscard]] GpuStage& gpu() noexcept;
+    [[nodiscard]] AssetManager& assets() noexcept;
+    [[nodiscard]] GraphicLibrary& graphics() noexcept;
+
+    /// Window: runs turns, draws and sleeps until the device asks to exit. Returns the exit code.
+    int run();
+
+    /// Headless: moves virtual time on, running every turn on the way.
+    void advance(double ms);
+    /// Headless input, in window pixels.
+    void pointerDown(double x, double y);
+    void pointerUp(double x, double y);
+    void pointerMove(double x, double y);
+    void key(uint32_t keyCode, uint32_t charCode = 0);
+    void resize(int width, int height);
+    void setActive(bool active);
+    /// What the player sees now, drawn afresh.
+    [[nodiscard]] Ref<BitmapData> screenshot();
+    /// Frames drawn to the screen so far (the headless screen draws only on `screenshot`).
+    [[nodiscard]] uint64_t framesDrawn() const noexcept;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> _impl;
+};
+
+} // namespace platform
