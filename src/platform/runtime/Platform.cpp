@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
+#include <vector>
 
 namespace platform {
 
@@ -180,6 +181,8 @@ struct Platform::Impl final : WindowEvents {
     Renderer renderer;
     std::optional<Window> window;
     uint64_t framesDrawn = 0;
+    // Last, so that the services' state goes before the parts it may still use.
+    std::vector<std::pair<const void*, std::shared_ptr<void>>> states;
 };
 
 Platform::Platform(const Options& options, Screen screen)
@@ -193,8 +196,23 @@ Platform::Platform(const Options& options, Screen screen)
 
 Platform::~Platform()
 {
+    while (!_impl->states.empty()) // newest first; a service's teardown may still reach the platform
+        _impl->states.pop_back();
     s_current = nullptr;
     _impl.reset();
+}
+
+void* Platform::findState(const void* key) const
+{
+    for (const auto& [k, state] : _impl->states)
+        if (k == key)
+            return state.get();
+    return nullptr;
+}
+
+void Platform::addState(const void* key, std::shared_ptr<void> state)
+{
+    _impl->states.emplace_back(key, std::move(state));
 }
 
 Platform& Platform::current()

@@ -46,6 +46,25 @@ public:
     [[nodiscard]] AssetManager& assets() noexcept;
     [[nodiscard]] GraphicLibrary& graphics() noexcept;
 
+    /// The state that a static service keeps for this run: made on first use, destroyed with
+    /// the platform (newest first, before the platform's own parts).
+    template <class T> [[nodiscard]] T& state()
+    {
+        static const char key = 0;
+        if (void* found = findState(&key))
+            return *static_cast<T*>(found);
+        auto made = std::make_unique<T>();
+        T& ref = *made;
+        addState(&key, std::shared_ptr<void>(made.release(), [](void* p) { delete static_cast<T*>(p); }));
+        return ref;
+    }
+    /// Whether a service has state in this run, without making it.
+    template <class T> [[nodiscard]] T* stateIfAny()
+    {
+        static const char key = 0;
+        return static_cast<T*>(findState(&key));
+    }
+
     /// Window: runs turns, draws and sleeps until the device asks to exit. Returns the exit code.
     int run();
 
@@ -64,6 +83,9 @@ public:
     [[nodiscard]] uint64_t framesDrawn() const noexcept;
 
 private:
+    void* findState(const void* key) const;
+    void addState(const void* key, std::shared_ptr<void> state);
+
     struct Impl;
     std::unique_ptr<Impl> _impl;
 };

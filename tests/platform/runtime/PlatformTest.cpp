@@ -107,3 +107,18 @@ TEST(Platform, AnErrorInAnInputTurnIsCaughtAndTheGameGoesOn)
     ASSERT_EQ(p.loop().uncaughtErrors().size(), 1u);
     EXPECT_EQ(p.loop().uncaughtErrors()[0], "bad tap");
 }
+
+TEST(Platform, ServiceStateLivesAndDiesWithTheRun)
+{
+    struct Counter {
+        int value = 0;
+    };
+    {
+        Platform p(fixtureOptions(), Platform::Screen::Headless);
+        EXPECT_EQ(p.stateIfAny<Counter>(), nullptr);
+        p.state<Counter>().value = 5;
+        EXPECT_EQ(p.state<Counter>().value, 5);
+    }
+    Platform again(fixtureOptions(), Platform::Screen::Headless);
+    EXPECT_EQ(again.state<Counter>().value, 0);
+}
