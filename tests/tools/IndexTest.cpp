@@ -5,7 +5,8 @@ namespace {
 TEST(IndexTest, MapsEveryClassToItsTreeFile)
 {
     BakeRun run;
-    run.write("Hall.svg", drawing(R"~(<g id="Hall_GD"><rect width="5" height="5"/></g><g id="HallDoor_GD"/>)~"));
+    run.write("Hall.svg", drawing(R"~(<g id="Hall_GD"><rect width="5" height="5"/></g>
+        <g id="HallDoor_GD"><g data-frame="1"/><g data-frame="2"/></g>)~"));
     run.write("Attic.svg", drawing(R"~(<g id="Attic_GD"><rect width="5" height="5"/></g>)~"));
     run.svg("Hall.svg");
     run.svg("Attic.svg");
@@ -13,8 +14,10 @@ TEST(IndexTest, MapsEveryClassToItsTreeFile)
     bake::runProgram({BAKE_PROGRAM, "index", run.out().string(), (graphics / "Hall.json").string(),
                       (graphics / "Attic.json").string()});
     std::ifstream in(graphics / "index.json");
-    EXPECT_EQ(nlohmann::json::parse(in), nlohmann::json::parse(R"~({"Hall_GD": "graphics/Hall.json",
-        "HallDoor_GD": "graphics/Hall.json", "Attic_GD": "graphics/Attic.json"})~"));
+    EXPECT_EQ(nlohmann::json::parse(in), nlohmann::json::parse(R"~({
+        "Hall_GD": {"file": "graphics/Hall.json", "clip": false},
+        "HallDoor_GD": {"file": "graphics/Hall.json", "clip": true},
+        "Attic_GD": {"file": "graphics/Attic.json", "clip": false}})~"));
 }
 
 TEST(IndexTest, RefusesAClassDrawnTwice)

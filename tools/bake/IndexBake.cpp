@@ -23,7 +23,9 @@ void bakeIndex(const fs::path& out, const std::vector<fs::path>& trees)
         for (const auto& [name, symbol] : file["classes"].items()) {
             if (auto [it, fresh] = seen.emplace(name, tree); !fresh)
                 throw BakeError(tree.string() + ": class " + name + " is drawn in " + it->second.string() + " too");
-            index[name] = relative;
+            // The kind of class is known here, so the game need not read every tree at start-up.
+            bool clip = symbol.value("clip", false) || symbol.at("frames").size() > 1;
+            index[name] = {{"file", relative}, {"clip", clip}};
         }
     }
     fs::create_directories(out / "graphics");

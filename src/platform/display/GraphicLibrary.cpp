@@ -330,26 +330,30 @@ GraphicLibrary::GraphicLibrary(const fs::path& appDir, ClassRegistry& registry) 
     json index = readJson(appDir, indexFile);
     if (!index.is_object())
         fail(indexFile, "is not an object of class names and files");
-    for (const auto& [name, file] : index.items()) {
-        if (!file.is_string())
-            fail(indexFile, "the file of " + name + " is not a path");
-        _state->classFiles.emplace(name, file.get<std::string>());
+    std::map<std::string, bool> clips;
+    for (const auto& [name, entry] : index.items()) {
+        if (!entry.is_object() || !entry.contains("file") || !entry["file"].is_string() || !entry.contains("clip") ||
+            !entry["clip"].is_boolean())
+            fail(indexFile, "the entry of " + name + " is not {\"file\": path, \"clip\": true or false}");
+        _state->classFiles.emplace(name, entry["file"].get<std::string>());
+        clips[name] = entry["clip"].get<bool>();
     }
     for (const Class* c :
          {&DisplayObject::staticClass(), &Sprite::staticClass(), &MovieClip::staticClass(), &Shape::staticClass(),
           &Bitmap::staticClass(), &TextField::staticClass(), &SimpleButton::staticClass(), &Stage::staticClass()})
         registry.addStatic(*c);
-    // A class's base depends on its tree, so every tree is parsed now and kept for the instances.
-    for (const auto& [name, file] : _state->classFiles) {
-        const json& symbol = _state->symbolOf(name);
-        bool clip = State::guarded(file, [&] { return State::isClip(symbol); });
+    // The index says which classes have frames; trees are read at a class's first instance.
+    for (const auto& [name, clip] : clips) {
         std::weak_ptr<State> weak = _state;
         registry.add(name, clip ? &MovieClip::staticClass() : &Sprite::staticClass(),
-                     [weak, className = name](const Class& self, const Value*) -> RefPtr<Object> {
+                     [weak, className = name, clip = clip](const Class& self, const Value*) -> RefPtr<Object> {
                          auto state = weak.lock();
                          if (!state)
                              throw std::logic_error("the graphics library of " + className + " is gone");
                          Ref<DisplayObject> made = state->create(className);
+                         if (clip != (dynamic_cast<MovieClip*>(made.operator->()) != nullptr))
+                             fail(state->classFiles.find(className)->second,
+                                  className + " does not have the kind its index entry gives");
                          made->setObjectClass(self);
                          return RefPtr<Object>(made.operator->());
                      });

@@ -36,7 +36,8 @@ struct AppDir {
         fs::remove_all(root);
         fs::create_directories(root / "graphics/room");
         fs::copy_file(fixture("room.json"), root / "graphics/room.json");
-        write(root / "graphics/index.json", R"({"Room_GD": "graphics/room.json", "Lamp_GD": "graphics/room.json"})");
+        write(root / "graphics/index.json", R"({"Room_GD": {"file": "graphics/room.json", "clip": false},
+                                                 "Lamp_GD": {"file": "graphics/room.json", "clip": true}})");
         BitmapData picture(80, 60, true, 0x80FF0000);
         savePngFile(picture, root / "graphics/room/1.png");
     }
@@ -188,12 +189,21 @@ TEST(GraphicLibrary, ADamagedOrMissingFileIsNamed)
         {"no index", [](const fs::path& r) { fs::remove(r / "graphics/index.json"); }, "graphics/index.json", false},
         {"index not JSON", [](const fs::path& r) { write(r / "graphics/index.json", "{\"Room_GD\": "); },
          "graphics/index.json", false},
-        {"no tree", [](const fs::path& r) { fs::remove(r / "graphics/room.json"); }, "graphics/room.json", false},
+        {"index entry without its kind",
+         [](const fs::path& r) { write(r / "graphics/index.json", R"({"Room_GD": "graphics/room.json"})"); },
+         "graphics/index.json", false},
+        {"no tree", [](const fs::path& r) { fs::remove(r / "graphics/room.json"); }, "graphics/room.json", true},
         {"tree cut short", [](const fs::path& r) { fs::resize_file(r / "graphics/room.json", 300); },
-         "graphics/room.json", false},
+         "graphics/room.json", true},
         {"class missing from its tree",
-         [](const fs::path& r) { write(r / "graphics/index.json", R"({"Ghost_GD": "graphics/room.json"})"); },
-         "graphics/room.json", false},
+         [](const fs::path& r) {
+             write(r / "graphics/index.json", R"({"Room_GD": {"file": "graphics/room.json", "clip": false}})");
+             std::ifstream in(r / "graphics/room.json");
+             std::string text((std::istreambuf_iterator<char>(in)), {});
+             text.replace(text.find("\"Room_GD\""), 9, "\"Gone_GD\"");
+             write(r / "graphics/room.json", text);
+         },
+         "graphics/room.json", true},
         {"no picture", [](const fs::path& r) { fs::remove(r / "graphics/room/1.png"); }, "graphics/room/1.png", true},
         {"picture not a picture", [](const fs::path& r) { write(r / "graphics/room/1.png", "not a png"); },
          "graphics/room/1.png", true},
