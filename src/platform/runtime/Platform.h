@@ -50,20 +50,15 @@ public:
     /// the platform (newest first, before the platform's own parts).
     template <class T> [[nodiscard]] T& state()
     {
-        static const char key = 0;
-        if (void* found = findState(&key))
+        if (void* found = findState(&stateKey<T>))
             return *static_cast<T*>(found);
         auto made = std::make_unique<T>();
         T& ref = *made;
-        addState(&key, std::shared_ptr<void>(made.release(), [](void* p) { delete static_cast<T*>(p); }));
+        addState(&stateKey<T>, std::shared_ptr<void>(made.release(), [](void* p) { delete static_cast<T*>(p); }));
         return ref;
     }
     /// Whether a service has state in this run, without making it.
-    template <class T> [[nodiscard]] T* stateIfAny()
-    {
-        static const char key = 0;
-        return static_cast<T*>(findState(&key));
-    }
+    template <class T> [[nodiscard]] T* stateIfAny() { return static_cast<T*>(findState(&stateKey<T>)); }
 
     /// Window: runs turns, draws and sleeps until the device asks to exit. Returns the exit code.
     int run();
@@ -83,6 +78,9 @@ public:
     [[nodiscard]] uint64_t framesDrawn() const noexcept;
 
 private:
+    /// One address per service type: the key of its state.
+    template <class T> static inline const char stateKey = 0;
+
     void* findState(const void* key) const;
     void addState(const void* key, std::shared_ptr<void> state);
 

@@ -118,6 +118,8 @@ TEST(Platform, ServiceStateLivesAndDiesWithTheRun)
         EXPECT_EQ(p.stateIfAny<Counter>(), nullptr);
         p.state<Counter>().value = 5;
         EXPECT_EQ(p.state<Counter>().value, 5);
+        ASSERT_NE(p.stateIfAny<Counter>(), nullptr);
+        EXPECT_EQ(p.stateIfAny<Counter>()->value, 5);
     }
     Platform again(fixtureOptions(), Platform::Screen::Headless);
     EXPECT_EQ(again.state<Counter>().value, 0);
