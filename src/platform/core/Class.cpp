@@ -52,6 +52,18 @@ const Class::Method* Class::findMethod(std::string_view name) const
     return nullptr;
 }
 
+Class& Class::addStaticMethod(std::string name, StaticMethod method)
+{
+    _staticMethods[std::move(name)] = std::move(method);
+    return *this;
+}
+
+const Class::StaticMethod* Class::findStaticMethod(std::string_view name) const
+{
+    auto it = _staticMethods.find(name);
+    return it == _staticMethods.end() ? nullptr : &it->second;
+}
+
 ClassRegistry& ClassRegistry::global()
 {
     static ClassRegistry registry;

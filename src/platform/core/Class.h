@@ -19,6 +19,7 @@ class Class {
 public:
     using Factory = std::function<RefPtr<Object>(const Class& self, const Value* argument)>;
     using Method = std::function<Value(Object& self, std::span<const Value> args)>;
+    using StaticMethod = std::function<Value(std::span<const Value> args)>;
 
     Class(std::string qualifiedName, const Class* base, Factory factory = {});
 
@@ -38,6 +39,10 @@ public:
     Class& addMethod(std::string name, Method method);
     /// The public method of that name here or in a base, or null.
     [[nodiscard]] const Method* findMethod(std::string_view name) const;
+    /// Functions of the class itself, called by name with no instance (a class as a callback's owner).
+    Class& addStaticMethod(std::string name, StaticMethod method);
+    /// The static method of that name on this very class, or null.
+    [[nodiscard]] const StaticMethod* findStaticMethod(std::string_view name) const;
 
     /// Data that a kind of class carries for its instances (a graphic's tree, a room's row).
     std::shared_ptr<const void> payload;
@@ -47,6 +52,7 @@ private:
     const Class* _base;
     Factory _factory;
     std::map<std::string, Method, std::less<>> _methods;
+    std::map<std::string, StaticMethod, std::less<>> _staticMethods;
 };
 
 /// The process-wide table of classes by qualified name. A running platform owns one.
