@@ -4,6 +4,7 @@
 #include "platform/core/Value.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/ImageFile.h"
+#include "support/WavFile.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -41,36 +42,7 @@ public:
     /// A mono 16-bit WAV of `ms` milliseconds of a square wave at 44.1 kHz.
     void writeWav(const std::string& relative, double ms) const { write(relative, wav(ms)); }
 
-    [[nodiscard]] static platform::Bytes wav(double ms)
-    {
-        auto frames = uint32_t(ms * 44.1);
-        platform::Bytes b;
-        auto tag = [&](const char* s) { b.insert(b.end(), s, s + 4); };
-        auto u32 = [&](uint32_t v) {
-            for (int i = 0; i < 4; ++i)
-                b.push_back(uint8_t(v >> (8 * i)));
-        };
-        auto u16 = [&](uint16_t v) {
-            b.push_back(uint8_t(v));
-            b.push_back(uint8_t(v >> 8));
-        };
-        tag("RIFF");
-        u32(36 + frames * 2);
-        tag("WAVE");
-        tag("fmt ");
-        u32(16);
-        u16(1);
-        u16(1);
-        u32(44100);
-        u32(44100 * 2);
-        u16(2);
-        u16(16);
-        tag("data");
-        u32(frames * 2);
-        for (uint32_t f = 0; f < frames; ++f)
-            u16((f / 50) % 2 ? uint16_t(6000) : uint16_t(-6000));
-        return b;
-    }
+    [[nodiscard]] static platform::Bytes wav(double ms) { return testsupport::squareWav(uint32_t(ms * 44.1)); }
 
 private:
     std::filesystem::path _dir;

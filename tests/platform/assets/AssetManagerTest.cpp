@@ -3,6 +3,8 @@
 #include "platform/core/Trace.h"
 #include "platform/display/ImageFile.h"
 
+#include "support/WavFile.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -25,34 +27,7 @@ fs::path fixtures()
 }
 
 // A mono 16-bit WAV of that many silent frames at 44.1 kHz.
-Bytes wav(uint32_t frames)
-{
-    Bytes b;
-    auto text = [&](const char* s) { b.insert(b.end(), s, s + 4); };
-    auto u32 = [&](uint32_t v) {
-        for (int i = 0; i < 4; ++i)
-            b.push_back(uint8_t(v >> (8 * i)));
-    };
-    auto u16 = [&](uint16_t v) {
-        b.push_back(uint8_t(v));
-        b.push_back(uint8_t(v >> 8));
-    };
-    text("RIFF");
-    u32(36 + frames * 2);
-    text("WAVE");
-    text("fmt ");
-    u32(16);
-    u16(1); // PCM
-    u16(1);
-    u32(44100);
-    u32(44100 * 2);
-    u16(2);
-    u16(16);
-    text("data");
-    u32(frames * 2);
-    b.resize(b.size() + frames * 2, 0);
-    return b;
-}
+Bytes wav(uint32_t frames) { return testsupport::wavBytes(std::vector<int16_t>(frames), 1, 44100); }
 
 Bytes text(std::string_view s) { return Bytes(s.begin(), s.end()); }
 

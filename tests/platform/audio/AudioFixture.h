@@ -7,6 +7,8 @@
 #include "platform/core/Loop.h"
 #include "platform/core/Value.h"
 
+#include "support/WavFile.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -18,6 +20,7 @@
 namespace audiotest {
 
 using namespace platform;
+using testsupport::wavBytes;
 
 constexpr int RATE = PcmData::SAMPLE_RATE;
 
@@ -43,38 +46,6 @@ inline int16_t sineAt(int frame, double hz, double amplitude)
 inline PcmData sine(double ms, double hz = 441, double amplitude = 8000, int channels = 1)
 {
     return tone(ms, channels, [=](int f, int) { return sineAt(f, hz, amplitude); });
-}
-
-/// A 16-bit PCM WAV file.
-inline Bytes wavBytes(const std::vector<int16_t>& samples, int channels, int rate)
-{
-    Bytes b;
-    auto u32 = [&](uint32_t v) {
-        for (int i = 0; i < 4; ++i)
-            b.push_back(uint8_t(v >> (8 * i)));
-    };
-    auto u16 = [&](uint16_t v) {
-        b.push_back(uint8_t(v));
-        b.push_back(uint8_t(v >> 8));
-    };
-    auto tag = [&](const char* t) { b.insert(b.end(), t, t + 4); };
-    uint32_t data = uint32_t(samples.size() * 2);
-    tag("RIFF");
-    u32(36 + data);
-    tag("WAVE");
-    tag("fmt ");
-    u32(16);
-    u16(1);
-    u16(uint16_t(channels));
-    u32(uint32_t(rate));
-    u32(uint32_t(rate * channels * 2));
-    u16(uint16_t(channels * 2));
-    u16(16);
-    tag("data");
-    u32(data);
-    for (int16_t s : samples)
-        u16(uint16_t(s));
-    return b;
 }
 
 /// One side of interleaved stereo output.
