@@ -1,17 +1,31 @@
 #include "engine/display/DisplayClasses.h"
 
+#include "engine/display/Actor.h"
+#include "engine/display/CurrencyHud.h"
+#include "engine/display/Effect.h"
 #include "engine/display/Engine.h"
+#include "engine/display/EngineTimer.h"
+#include "engine/display/GameScreen.h"
+#include "engine/display/Hover.h"
+#include "engine/display/Hud.h"
+#include "engine/display/ResetWindowBase.h"
 #include "engine/display/Screen.h"
+#include "engine/display/SettingsScreen.h"
+#include "engine/display/Shade.h"
+#include "engine/display/TextContainer.h"
+#include "engine/display/TextExtend.h"
 #include "engine/display/View.h"
 
 namespace com::quorvane::display {
 
 void registerDisplayClasses()
 {
-    auto& registry = platform::ClassRegistry::global();
-    registry.addStatic(Screen::staticClass());
-    registry.addStatic(View::staticClass());
-    registry.addStatic(Engine::staticClass());
+    for (const platform::Class* c :
+         {&Screen::staticClass(), &View::staticClass(), &Engine::staticClass(), &GameScreen::staticClass(),
+          &SettingsScreen::staticClass(), &Actor::staticClass(), &Hover::staticClass(), &Hud::staticClass(),
+          &CurrencyHud::staticClass(), &ResetWindowBase::staticClass(), &TextExtend::staticClass(),
+          &TextContainer::staticClass(), &EngineTimer::staticClass(), &Shade::staticClass(), &Effect::staticClass()})
+        platform::ClassRegistry::global().addStatic(*c);
 }
 
 } // namespace com::quorvane::display

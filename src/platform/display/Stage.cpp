@@ -12,6 +12,7 @@
 #include "platform/display/TextField.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace platform {
 
@@ -176,6 +177,26 @@ Cursor Stage::cursor() const
             return s->useHandCursor() ? Cursor::Hand : Cursor::Arrow;
     }
     return Cursor::Arrow;
+}
+
+void Stage::registerCursor(const std::string& name, CustomCursor cursor)
+{
+    if (name == AUTO_CURSOR)
+        throw std::invalid_argument("the platform's own cursor cannot be replaced");
+    _cursors.insert_or_assign(name, std::move(cursor));
+}
+
+void Stage::setCursorName(std::string_view name)
+{
+    if (name != AUTO_CURSOR && !_cursors.contains(name))
+        throw std::invalid_argument("no cursor registered as '" + std::string(name) + "'");
+    _cursorName = name;
+}
+
+const CustomCursor* Stage::customCursor() const
+{
+    auto it = _cursors.find(_cursorName);
+    return it == _cursors.end() ? nullptr : &it->second;
 }
 
 void Stage::setDragged(Sprite* sprite, bool lockCenter, std::optional<Rectangle> bounds)

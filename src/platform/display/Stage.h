@@ -3,10 +3,13 @@
 // size, the pointer, the keys and typed text, calls `tick` once a frame and draws it when
 // `needsRedraw` says so.
 
+#include "platform/display/CustomCursor.h"
 #include "platform/display/DisplayObjectContainer.h"
 
 #include <cstdint>
+#include <map>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -50,6 +53,19 @@ public:
     [[nodiscard]] InteractiveObject& targetAt(double x, double y);
     /// The cursor that the pointer's place asks for.
     [[nodiscard]] Cursor cursor() const;
+
+    /// The name of the platform's own cursor, which the window shapes as arrow or hand.
+    static constexpr std::string_view AUTO_CURSOR = "auto";
+    /// Registers (or replaces) a cursor picture under a name other than "auto".
+    void registerCursor(const std::string& name, CustomCursor cursor);
+    /// Shows the cursor of that name; throws std::invalid_argument for a name never registered.
+    void setCursorName(std::string_view name);
+    [[nodiscard]] const std::string& cursorName() const noexcept { return _cursorName; }
+    /// The registered cursor being shown, or null while the platform's own is.
+    [[nodiscard]] const CustomCursor* customCursor() const;
+    /// Hiding leaves the chosen cursor as it is, for when it is shown again.
+    void setCursorVisible(bool visible) noexcept { _cursorVisible = visible; }
+    [[nodiscard]] bool cursorVisible() const noexcept { return _cursorVisible; }
 
     /// The frame tick: every playing timeline one frame on, then "enterFrame" to every listener.
     void tick();
@@ -95,6 +111,9 @@ private:
     Point _dragOffset;
     std::optional<Rectangle> _dragBounds;
     std::vector<ShownBitmap> _bitmaps;
+    std::map<std::string, CustomCursor, std::less<>> _cursors;
+    std::string _cursorName{AUTO_CURSOR};
+    bool _cursorVisible = true;
 };
 
 } // namespace platform

@@ -106,8 +106,14 @@ struct Platform::Impl final : WindowEvents {
             loop.reportUncaught(e.what());
         }
         loop.requestFrame(); // the event may have changed the picture
+        updateCursor();
+    }
+
+    /// Timers may choose another cursor as well as input.
+    void updateCursor()
+    {
         if (window)
-            window->setHandCursor(stage->cursor() == Cursor::Hand);
+            window->showCursor(stage->cursor() == Cursor::Hand, stage->customCursor(), stage->cursorVisible());
     }
 
     void pointerDown(double x, double y) override
@@ -156,6 +162,7 @@ struct Platform::Impl final : WindowEvents {
             throw std::logic_error("run needs a window");
         while (!device.exitRequested()) {
             loop.runDue();
+            updateCursor();
             if (device.exitRequested())
                 break;
             double due = loop.nextDue();
@@ -254,6 +261,12 @@ Ref<BitmapData> Platform::screenshot()
     CairoCanvas canvas(*picture);
     _impl->renderer.render(stage, canvas, 1, true);
     return picture;
+}
+
+void Platform::drawToBitmap(BitmapData& target, const DisplayObject& source, const Matrix& matrix,
+                            const ColorTransform& color)
+{
+    _impl->renderer.draw(target, source, matrix, color);
 }
 
 } // namespace platform

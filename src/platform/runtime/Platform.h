@@ -5,6 +5,8 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Loop.h"
 #include "platform/core/Random.h"
+#include "platform/display/Canvas.h"
+#include "platform/geom/Matrix.h"
 #include "platform/runtime/Options.h"
 
 #include <memory>
@@ -15,6 +17,7 @@ class AssetManager;
 class AudioEngine;
 class BitmapData;
 class Device;
+class DisplayObject;
 class GpuStage;
 class GraphicLibrary;
 class Stage;
@@ -74,6 +77,9 @@ public:
     void setActive(bool active);
     /// What the player sees now, drawn afresh.
     [[nodiscard]] Ref<BitmapData> screenshot();
+    /// Draws an object and its descendants into a picture, as the screen would draw them.
+    void drawToBitmap(BitmapData& target, const DisplayObject& source, const Matrix& matrix = {},
+                      const ColorTransform& color = {});
     /// Frames drawn to the screen so far (the headless screen draws only on `screenshot`).
     [[nodiscard]] uint64_t framesDrawn() const noexcept;
 

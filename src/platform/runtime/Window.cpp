@@ -1,6 +1,7 @@
 #include "platform/runtime/Window.h"
 
 #include "platform/device/Device.h"
+#include "platform/display/CustomCursor.h"
 
 #include <SDL.h>
 
@@ -14,7 +15,12 @@ struct Window::Impl {
     SDL_Surface* surface = nullptr;
     SDL_Cursor* arrow = nullptr;
     SDL_Cursor* hand = nullptr;
-    bool handShown = false;
+    SDL_Cursor* custom = nullptr;
+    const BitmapData* customImage = nullptr;
+    uint64_t customVersion = 0;
+    Point customHotSpot;
+    SDL_Cursor* shown = nullptr;
+    bool visible = true;
     bool pointerDown = false;
 };
 
@@ -95,6 +101,8 @@ Window::Window(const std::string& title, int width, int height) : _impl(std::mak
 
 Window::~Window()
 {
+    if (_impl->custom)
+        SDL_FreeCursor(_impl->custom);
     if (_impl->hand)
         SDL_FreeCursor(_impl->hand);
     if (_impl->arrow)
@@ -199,12 +207,53 @@ void Window::dispatch(const void* raw, WindowEvents& sink)
     }
 }
 
-void Window::setHandCursor(bool hand)
+namespace {
+
+/// The picture is premultiplied ARGB; SDL wants it straight.
+SDL_Cursor* makeColorCursor(const CustomCursor& c)
 {
-    if (hand == _impl->handShown)
-        return;
-    _impl->handShown = hand;
-    SDL_SetCursor(hand ? _impl->hand : _impl->arrow);
+    const BitmapData& image = *c.image;
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, image.width(), image.height(), 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!surface)
+        return nullptr;
+    for (int y = 0; y < image.height(); ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(static_cast<unsigned char*>(surface->pixels) + y * surface->pitch);
+        for (int x = 0; x < image.width(); ++x)
+            row[x] = unmultiply(image.data()[y * image.width() + x]);
+    }
+    SDL_Cursor* cursor = SDL_CreateColorCursor(surface, int(c.hotSpot.x), int(c.hotSpot.y));
+    SDL_FreeSurface(surface);
+    return cursor;
+}
+
+} // namespace
+
+void Window::showCursor(bool hand, const CustomCursor* custom, bool visible)
+{
+    SDL_Cursor* wanted = hand ? _impl->hand : _impl->arrow;
+    if (custom && custom->image->width() > 0 && custom->image->height() > 0) {
+        if (&custom->image.get() != _impl->customImage || custom->image->version() != _impl->customVersion ||
+            custom->hotSpot != _impl->customHotSpot || !_impl->custom) {
+            if (_impl->custom)
+                SDL_FreeCursor(_impl->custom);
+            _impl->custom = makeColorCursor(*custom);
+            _impl->customImage = &custom->image.get();
+            _impl->customVersion = custom->image->version();
+            _impl->customHotSpot = custom->hotSpot;
+            _impl->shown = nullptr;
+        }
+        if (_impl->custom)
+            wanted = _impl->custom;
+    }
+    if (wanted != _impl->shown) {
+        _impl->shown = wanted;
+        SDL_SetCursor(wanted);
+    }
+    if (visible != _impl->visible) {
+        _impl->visible = visible;
+        SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
+    }
 }
 
 void Window::setTextInput(bool on)

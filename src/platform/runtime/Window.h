@@ -7,6 +7,8 @@
 
 namespace platform {
 
+struct CustomCursor;
+
 /// What the window reports, in window pixels.
 class WindowEvents {
 public:
@@ -52,7 +54,8 @@ public:
     /// Wakes a wait from another thread.
     static void wake();
 
-    void setHandCursor(bool hand);
+    /// The platform's arrow or hand, or `custom` when given; `visible` false hides the cursor.
+    void showCursor(bool hand, const CustomCursor* custom = nullptr, bool visible = true);
     void setTextInput(bool on);
 
 private:

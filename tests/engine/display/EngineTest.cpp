@@ -1,5 +1,6 @@
 #include "engine/display/Engine.h"
 #include "engine/support/ScreenFixture.h"
+#include "engine/support/Thrown.h"
 #include "engine/support/TraceCapture.h"
 
 #include "platform/device/Device.h"
@@ -51,15 +52,7 @@ struct EngineTest : enginetest::ScreenFixture {
     bool locked() const { return !engineView.mouseChildren(); }
 };
 
-std::string thrown(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const std::logic_error& e) {
-        return e.what();
-    }
-    return "(nothing thrown)";
-}
+using enginetest::thrown;
 
 } // namespace
 

@@ -1,4 +1,5 @@
 #include "engine/utils/GraphicsDesignExtension.h"
+#include "engine/support/Thrown.h"
 
 #include "engine/support/TestGraphics.h"
 #include "platform/display/SimpleButton.h"
@@ -17,15 +18,7 @@ using GDE = GraphicsDesignExtension;
 
 namespace {
 
-std::string thrown(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const std::logic_error& e) {
-        return e.what();
-    }
-    return "(nothing thrown)";
-}
+using enginetest::thrown;
 
 struct TimelineOp {
     const char* name;
