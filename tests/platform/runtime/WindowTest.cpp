@@ -22,8 +22,9 @@ struct Child {
     FILE* out = nullptr;
 };
 
-/// Starts a program (found on PATH) with DISPLAY set; its stdout can be read when `capture`.
-Child spawn(std::vector<std::string> argv, const std::string& display, bool capture)
+/// Starts a program (found on PATH) with DISPLAY set; its stdout (or, with `captureFd`, that
+/// descriptor of the child) can be read when `capture`.
+Child spawn(std::vector<std::string> argv, const std::string& display, bool capture, int captureFd = STDOUT_FILENO)
 {
     std::vector<std::string> env;
     for (char** e = environ; *e; ++e)
@@ -45,8 +46,11 @@ Child spawn(std::vector<std::string> argv, const std::string& display, bool capt
     int pipeFds[2] = {-1, -1};
     if (capture) {
         EXPECT_EQ(pipe(pipeFds), 0);
-        posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDOUT_FILENO);
+        // The read end may itself sit on `captureFd`, so it is closed before the write end moves there.
         posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
+        posix_spawn_file_actions_adddup2(&actions, pipeFds[1], captureFd);
+        if (pipeFds[1] != captureFd)
+            posix_spawn_file_actions_addclose(&actions, pipeFds[1]);
     }
     Child c;
     int rc = posix_spawnp(&c.pid, args[0], &actions, nullptr, args.data(), envp.data());
@@ -118,24 +122,29 @@ TEST(Window, ARealWindowShowsTheGraphicAndTakesATap)
     for (const char* tool : {"Xvfb", "xdotool", "import", "convert"})
         if (!onPath(tool))
             GTEST_SKIP() << tool << " is not installed";
-    int number = 90 + getpid() % 400;
-    while (std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(number)))
-        ++number;
-    std::string display = ":" + std::to_string(number);
-    Child server = spawn({"Xvfb", display, "-nolisten", "tcp", "-screen", "0", "1280x720x24"}, display, false);
+    // The server picks a free display itself and names it on descriptor 3 once it takes clients.
+    Child server = spawn({"Xvfb", "-displayfd", "3", "-nolisten", "tcp", "-screen", "0", "1280x720x24"}, "", true, 3);
     ASSERT_GT(server.pid, 0);
-    for (int i = 0; i < 100 && !std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(number)); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    std::string number = readLine(server.out);
+    fclose(server.out);
+    ASSERT_FALSE(number.empty()) << "Xvfb did not start";
+    std::string display = ":" + number.substr(0, number.find('\n'));
 
     Child probe = spawn({RQ_WINDOW_PROBE, RQ_FIXTURE_ASSETS}, display, true);
     ASSERT_GT(probe.pid, 0);
     int x = 0, y = 0;
     ASSERT_EQ(std::sscanf(readLine(probe.out).c_str(), "button %d %d", &x, &y), 2);
     EXPECT_EQ(runTool({"timeout", "20", "xdotool", "search", "--sync", "--name", "Runequay"}, display), 0);
-    std::this_thread::sleep_for(std::chrono::milliseconds(300)); // the first picture is drawn
 
-    // The window is at the screen's top-left corner under a bare server; its button shows.
-    EXPECT_EQ(pixelAt(display, x, y), "srgb(224,160,48)");
+    // The window is at the screen's top-left corner under a bare server; its button shows once the
+    // first picture is drawn, which takes a moment on a busy machine.
+    const std::string button = "srgb(224,160,48)";
+    std::string seen;
+    for (int tries = 0; tries < 50 && seen != button; ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        seen = pixelAt(display, x, y);
+    }
+    EXPECT_EQ(seen, button);
     EXPECT_EQ(runTool({"xdotool", "mousemove", "--sync", std::to_string(x), std::to_string(y), "click", "1"}, display),
               0);
     EXPECT_EQ(readLine(probe.out), "clicked\n");
