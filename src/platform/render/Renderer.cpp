@@ -23,6 +23,14 @@ bool Renderer::render(Stage& stage, Canvas& canvas, double scale, bool force)
     return true;
 }
 
+void Renderer::renderOver(Stage& stage, Canvas& canvas, double scale)
+{
+    Rectangle viewport{0, 0, double(canvas.width()), double(canvas.height())};
+    paint(_flattener.flatten(stage, Matrix::scaling(scale, scale) * stage.matrix(), stage.colorTransform(), viewport),
+          canvas);
+    stage.clearRedraw();
+}
+
 void Renderer::draw(BitmapData& target, const DisplayObject& source, const Matrix& matrix, const ColorTransform& color)
 {
     CairoCanvas canvas(target);

@@ -28,6 +28,8 @@ public:
     /// `force`, as when the under-layer changed), and clears its flag. A Cairo canvas without a
     /// picture cache is given this renderer's. Returns whether it drew.
     bool render(Stage& stage, Canvas& canvas, double scale, bool force = false);
+    /// Draws a second stage over what the canvas holds (the system's own layer), and clears its flag.
+    void renderOver(Stage& stage, Canvas& canvas, double scale);
 
     /// Draws `source` and its descendants into `target` through `matrix` and `color`, text
     /// included; the source's own position, scale, visibility, alpha, colour and filters are

@@ -53,16 +53,18 @@ struct Platform::Impl final : WindowEvents {
     Impl(const Options& o, Screen s)
         : options(o), screen(s), clock(makeClock(s)), loop(*clock), random(o.seedGiven ? o.seed : 1),
           assetsRoot(checkedAssets(o.assetsDir)), device(o.device, o.dataDir), stage(make<Stage>(o.width, o.height)),
-          audio(loop, soundOutput(s)), gpu(make<GpuStage>(loop, o.width, o.height)),
-          assets(make<AssetManager>(loop, assetsRoot)), graphics(assetsRoot),
-          text(std::make_shared<TextEngine>(assetsRoot / "fonts")), renderer(text)
+          system(make<Stage>(o.width, o.height)), audio(loop, soundOutput(s)),
+          gpu(make<GpuStage>(loop, o.width, o.height)), assets(make<AssetManager>(loop, assetsRoot)),
+          graphics(assetsRoot), text(std::make_shared<TextEngine>(assetsRoot / "fonts")), renderer(text)
     {
         TextLayoutEngine::install(text);
         device.setWindowSize(o.width, o.height);
         renderer.setUnderLayer([this](Canvas& canvas, double scale) { gpu->draw(canvas, scale); });
-        loop.setFrameHandler(
-            [this] { frame(); },
-            [this] { return stage->wantsFrames() || gpu->wantsFrames() || (window && gpu->needsRedraw()); });
+        loop.setFrameHandler([this] { frame(); },
+                             [this] {
+                                 return stage->wantsFrames() || system->wantsFrames() || gpu->wantsFrames() ||
+                                        (window && gpu->needsRedraw());
+                             });
         if (s == Screen::Window) {
             window.emplace("Runequay", o.width, o.height);
             loop.setWakeup([] { Window::wake(); });
@@ -81,21 +83,33 @@ struct Platform::Impl final : WindowEvents {
     void frame()
     {
         stage->tick();
+        system->tick();
         gpu->advanceFrame();
-        if (!window)
+        if (!window) {
             stage->clearRedraw(); // a headless screen draws only when asked for a picture
-        else if (stage->needsRedraw() || gpu->needsRedraw())
+            system->clearRedraw();
+        } else if (stage->needsRedraw() || system->needsRedraw() || gpu->needsRedraw()) {
             draw();
+        }
     }
 
     void draw()
     {
         Window::Frame f = window->beginFrame();
         CairoCanvas canvas(f.pixels, f.width, f.height, f.stride);
-        renderer.render(*stage, canvas, 1, true);
+        paint(canvas);
         window->present();
         ++framesDrawn;
     }
+
+    void paint(Canvas& canvas)
+    {
+        renderer.render(*stage, canvas, 1, true);
+        renderer.renderOver(*system, canvas, 1);
+    }
+
+    /// Input goes to the system's layer while it shows anything.
+    Stage& inputStage() { return system->numChildren() > 0 ? *system : *stage; }
 
     /// Work from an input event counts as a turn of its own: errors are caught like a timer's.
     template <class F> void turn(F&& f)
@@ -112,33 +126,35 @@ struct Platform::Impl final : WindowEvents {
     /// Timers may choose another cursor as well as input.
     void updateCursor()
     {
-        if (window)
-            window->showCursor(stage->cursor() == Cursor::Hand, stage->customCursor(), stage->cursorVisible());
+        if (window) {
+            Stage& shown = inputStage();
+            window->showCursor(shown.cursor() == Cursor::Hand, shown.customCursor(), shown.cursorVisible());
+        }
     }
 
     void pointerDown(double x, double y) override
     {
-        turn([&] { stage->pointerDown(x, y); });
+        turn([&] { inputStage().pointerDown(x, y); });
     }
     void pointerMove(double x, double y) override
     {
-        turn([&] { stage->pointerMove(x, y); });
+        turn([&] { inputStage().pointerMove(x, y); });
     }
     void pointerUp(double x, double y) override
     {
-        turn([&] { stage->pointerUp(x, y); });
+        turn([&] { inputStage().pointerUp(x, y); });
     }
     void keyDown(uint32_t keyCode, uint32_t charCode) override
     {
-        turn([&] { stage->keyDown(keyCode, charCode); });
+        turn([&] { inputStage().keyDown(keyCode, charCode); });
     }
     void keyUp(uint32_t keyCode, uint32_t charCode) override
     {
-        turn([&] { stage->keyUp(keyCode, charCode); });
+        turn([&] { inputStage().keyUp(keyCode, charCode); });
     }
     void textInput(const std::string& utf8) override
     {
-        turn([&] { stage->textInput(utf8); });
+        turn([&] { inputStage().textInput(utf8); });
     }
     void resized(int width, int height) override
     {
@@ -147,6 +163,7 @@ struct Platform::Impl final : WindowEvents {
             gpu->setStageSize(width, height);
             gpu->setViewport({0, 0, double(width), double(height)});
             stage->setSize(width, height);
+            system->setSize(width, height);
         });
     }
     void exposed() override { stage->invalidatePicture(); }
@@ -180,6 +197,7 @@ struct Platform::Impl final : WindowEvents {
     std::filesystem::path assetsRoot;
     Device device;
     Ref<Stage> stage;
+    Ref<Stage> system;
     AudioEngine audio;
     Ref<GpuStage> gpu;
     Ref<AssetManager> assets;
@@ -233,6 +251,7 @@ const Options& Platform::options() const noexcept { return _impl->options; }
 Loop& Platform::loop() noexcept { return _impl->loop; }
 Random& Platform::random() noexcept { return _impl->random; }
 Device& Platform::device() noexcept { return _impl->device; }
+Stage& Platform::systemStage() noexcept { return *_impl->system; }
 Stage& Platform::stage() noexcept { return *_impl->stage; }
 AudioEngine& Platform::audio() noexcept { return _impl->audio; }
 GpuStage& Platform::gpu() noexcept { return *_impl->gpu; }
@@ -259,7 +278,7 @@ Ref<BitmapData> Platform::screenshot()
     Stage& stage = *_impl->stage;
     auto picture = make<BitmapData>(stage.stageWidth(), stage.stageHeight(), false, 0xFF000000u);
     CairoCanvas canvas(*picture);
-    _impl->renderer.render(stage, canvas, 1, true);
+    _impl->paint(canvas);
     return picture;
 }
 

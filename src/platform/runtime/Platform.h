@@ -44,6 +44,9 @@ public:
     [[nodiscard]] Random& random() noexcept;
     [[nodiscard]] Device& device() noexcept;
     [[nodiscard]] Stage& stage() noexcept;
+    /// The system's own layer above the stage (store, video and alert windows of a simulated
+    /// phone). While it holds anything it is modal: it takes every pointer and key event.
+    [[nodiscard]] Stage& systemStage() noexcept;
     [[nodiscard]] AudioEngine& audio() noexcept;
     [[nodiscard]] GpuStage& gpu() noexcept;
     [[nodiscard]] AssetManager& assets() noexcept;

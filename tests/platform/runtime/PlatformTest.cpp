@@ -124,3 +124,36 @@ TEST(Platform, ServiceStateLivesAndDiesWithTheRun)
     Platform again(fixtureOptions(), Platform::Screen::Headless);
     EXPECT_EQ(again.state<Counter>().value, 0);
 }
+
+TEST(Platform, TheSystemLayerDrawsOnTopAndTakesInputWhileItShowsAnything)
+{
+    Platform p(fixtureOptions(), Platform::Screen::Headless);
+    auto game = make<Sprite>();
+    game->graphics().beginFill(0xFF0000);
+    game->graphics().drawRect(0, 0, 200, 200);
+    p.stage().addChild(game);
+    auto gameClicks = make<Clicks>();
+    game->addEventListener("click", gameClicks.operator->(), &Clicks::onClick);
+
+    auto window = make<Sprite>();
+    window->graphics().beginFill(0x0000FF);
+    window->graphics().drawRect(50, 50, 20, 20);
+    auto windowClicks = make<Clicks>();
+    window->addEventListener("click", windowClicks.operator->(), &Clicks::onClick);
+    p.systemStage().addChild(window);
+
+    auto shot = p.screenshot();
+    EXPECT_TRUE(near(shot->getPixel32(60, 60), 0xFF0000FF)) << "drawn over the game";
+    EXPECT_TRUE(near(shot->getPixel32(150, 150), 0xFFFF0000)) << "the game shows around it";
+    for (auto [x, y] : {std::pair{60.0, 60.0}, std::pair{150.0, 150.0}}) {
+        p.pointerDown(x, y);
+        p.pointerUp(x, y);
+    }
+    EXPECT_EQ(windowClicks->count, 1);
+    EXPECT_EQ(gameClicks->count, 0) << "nothing beneath a system window is touched";
+
+    p.systemStage().removeChild(*window);
+    p.pointerDown(150, 150);
+    p.pointerUp(150, 150);
+    EXPECT_EQ(gameClicks->count, 1);
+}
