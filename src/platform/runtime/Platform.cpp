@@ -82,8 +82,7 @@ struct Platform::Impl final : WindowEvents {
     /// One frame: timelines and particles move on, then the picture is drawn if it changed.
     void frame()
     {
-        stage->tick();
-        system->tick();
+        stage->tick(); // moves every clip and frame listener on, the system layer's too
         gpu->advanceFrame();
         if (!window) {
             stage->clearRedraw(); // a headless screen draws only when asked for a picture
