@@ -1,5 +1,13 @@
 #include "engine/EngineClasses.h"
 
+#include "engine/SquareRotationMinigame/SquareRotationMinigameClasses.h"
+#include "engine/SwitchPuzzleMinigame/SwitchPuzzleMinigameClasses.h"
+#include "engine/Ventora/MinigameClasses.h"
+#include "engine/Ventora/VentoraEngineClasses.h"
+#include "engine/Ventora/VentoraPopupClasses.h"
+#include "engine/Ventora/VentoraRoomsClasses.h"
+#include "engine/Ventora/helpers/HelperClasses.h"
+#include "engine/WiresMinigame/WiresMinigameClasses.h"
 #include "engine/display/DisplayClasses.h"
 #include "engine/ext/ExtClasses.h"
 #include "engine/lexora/LexoraClasses.h"
@@ -13,6 +21,14 @@ void registerEngineClasses()
     utils::registerUtilsClasses();
     lexora::registerLexoraClasses();
     ext::registerExtClasses();
+    Ventora::registerVentoraRoomsClasses();
+    Ventora::registerVentoraPopupClasses();
+    Ventora::registerVentoraEngineClasses();
+    Ventora::helpers::registerHelperClasses();
+    Ventora::registerMinigameClasses();
+    SwitchPuzzleMinigame::registerSwitchPuzzleMinigameClasses();
+    SquareRotationMinigame::registerSquareRotationMinigameClasses();
+    WiresMinigame::registerWiresMinigameClasses();
 }
 
 } // namespace com::quorvane

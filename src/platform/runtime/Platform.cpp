@@ -119,6 +119,8 @@ struct Platform::Impl final : WindowEvents {
             loop.reportUncaught(e.what());
         }
         loop.requestFrame(); // the event may have changed the picture
+        if (window && stage->takeRedrawNow())
+            draw(); // asked for at once, as a dragged wire is
         updateCursor();
     }
 

@@ -1,0 +1,121 @@
+#pragma once
+// The adventure engine's engine object: the popup layer above the main view, the table that
+// joins room items to the screens and inventory items they act on, and the scaling of the
+// whole view to the device width.
+//
+// The inventory bar joins here: `addInventory` makes it, its four listeners (look, click,
+// combination, switch) are wired to it, and the inventory commands, popups, pickups, uses,
+// combinations and resizes act on it when there is one. Until it exists there is never an
+// inventory, so those steps are skipped. Dialogs join through `testDialogs` and the dialog
+// offset of `resize`; popup mirrors through `removePopup`, which refuses a mirrored popup
+// until then; the engine snapshot through overrides of `getSavedState` and `loadSavedState`.
+
+#include "engine/display/Engine.h"
+#include "engine/display/Screen.h"
+#include "engine/utils/Callback.h"
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <variant>
+#include <vector>
+
+namespace com::quorvane::display::events {
+class EngineEvent;
+class ScreenEvent;
+} // namespace com::quorvane::display::events
+
+namespace com::quorvane::Ventora {
+
+class Item;
+class PopupScreen;
+
+namespace events {
+class InventoryEvent;
+class ItemEvent;
+class UseEvent;
+} // namespace events
+
+class QuestEngine : public display::Engine {
+    PLATFORM_CLASS()
+public:
+    /// What combining two inventory items does: the item that replaces them and a function
+    /// called with the current room, either of them none.
+    struct Combination {
+        platform::RefPtr<Item> item;
+        utils::Callback func;
+    };
+    /// The screens handed to a use item's action, or a combination.
+    using ActionEntry = std::variant<std::vector<platform::Ref<display::Screen>>, Combination>;
+    /// Entries by inventory item class; none is the item's plain action.
+    using ActionRow = std::map<const platform::Class*, ActionEntry>;
+    using ActionTable = std::map<const platform::Class*, ActionRow>;
+
+    QuestEngine();
+    ~QuestEngine() override;
+
+    using display::Engine::resize;
+
+    static void setPickupSound(const platform::Class* sound);
+    [[nodiscard]] static const platform::Class* pickupSound();
+    /// The dialog a use item shows when nothing fits what was used on it. Also called on an instance.
+    static void setNotWork(std::optional<platform::Array> dialog);
+
+    void setPopupGraphics(const platform::Class* popupClass, const platform::Class* hover = nullptr,
+                          const platform::Class* buttonHover = nullptr);
+    void setPopupHideInventory(bool value) { _hideInventoryOnPopup = value; }
+    void setPopupCloseBtnManualLocationFunc(std::function<platform::Point(platform::DisplayObject&)> func);
+
+    /// The popup layer's screen of that class, made when missing; null without a popup layer.
+    display::Screen* getPopupScreen(const platform::Class* screen);
+    /// With the event, the room hears which popup closed and plays its enter animation for it.
+    void removePopup(display::events::ScreenEvent* e = nullptr);
+    void destroyPopups();
+    [[nodiscard]] PopupScreen* popupLayer() const noexcept { return _popup.get(); }
+
+    /// `func` may be a function (stored under a key of the pair), a stored reference or none.
+    void createInvActions(const platform::Class* invA, const platform::Class* invB, Item* invR,
+                          utils::Callback func = {});
+    [[nodiscard]] const std::optional<ActionTable>& useItemsActions() const noexcept { return _useItemsActions; }
+
+    void disableInventory(events::InventoryEvent* e = nullptr);
+    void enableInventory(events::InventoryEvent* e = nullptr);
+    void showInventory(events::InventoryEvent* e = nullptr);
+    void hideInventory(events::InventoryEvent* e = nullptr);
+
+protected:
+    void resize(std::optional<platform::Point> forcedSize) override;
+    /// The inventory's listeners: one item used on another, and a click item's function.
+    void combineItems(events::ItemEvent& e);
+    void clickInventoryItem(events::ItemEvent& e);
+
+private:
+    void onInit(display::events::EngineEvent& e);
+    void onDestroy(display::events::EngineEvent& e);
+    void wireView(display::View& view);
+    void unwireView(display::View& view);
+    void wirePopupLayer(bool on);
+    /// The listeners that the main view and the popup layer share.
+    void listenTo(platform::EventDispatcher& d, bool on);
+
+    void openPopup(events::ItemEvent& e);
+    void onPickup(events::ItemEvent& e);
+    void onUse(events::ItemEvent& e);
+    void onUseCreate(events::UseEvent& e);
+    void onClosePopup(display::events::ScreenEvent& e);
+    void onSwitchScreen(display::events::ScreenEvent& e);
+    void onRemoveInventory(events::InventoryEvent& e);
+    void onDisableInventory(events::InventoryEvent& e);
+    void onEnableInventory(events::InventoryEvent& e);
+    void onShowInventory(events::InventoryEvent& e);
+    void onHideInventory(events::InventoryEvent& e);
+    void onGpuResize(platform::Event& e);
+
+    platform::RefPtr<PopupScreen> _popup;
+    platform::Weak<display::View> _wiredView;
+    const platform::Class* _popupGraphics = nullptr;
+    bool _hideInventoryOnPopup = true;
+    std::optional<ActionTable> _useItemsActions;
+};
+
+} // namespace com::quorvane::Ventora

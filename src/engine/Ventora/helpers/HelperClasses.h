@@ -1,0 +1,8 @@
+#pragma once
+// Makes the puzzle popups findable by name.
+
+namespace com::quorvane::Ventora::helpers {
+
+void registerHelperClasses();
+
+} // namespace com::quorvane::Ventora::helpers
