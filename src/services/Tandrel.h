@@ -1,0 +1,68 @@
+#pragma once
+// The publisher's cross-promotion feed: one small remote XML document of keys and addresses,
+// fetched once per run, whose pictures are fetched ahead and whose links open through link
+// buttons. A feed that fails, is malformed or names anything but web and store addresses costs
+// nothing but its own links: the buttons then open the primary sponsor link.
+
+#include "platform/core/EventDispatcher.h"
+#include "platform/geom/Point.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+class DisplayObject;
+class DisplayObjectContainer;
+class HttpImage;
+} // namespace platform
+
+namespace com::quorvane::utils {
+
+class LinkButton;
+
+class Tandrel {
+public:
+    Tandrel() = delete;
+
+    /// Starts the feed once per run; later calls do nothing, also after a failure. The iOS store's
+    /// document is fetched on iOS, the Android one everywhere else, the third store's never.
+    /// The pictures named by `precache` are fetched once the feed has arrived.
+    static void init(std::string_view andUrl, std::string_view iosUrl, std::string_view amzUrl,
+                     std::vector<std::string> precache = {});
+
+    /// Registrations before `init` are ignored. "complete" follows once the feed has arrived.
+    template <class O, class E>
+    static void addEventListener(std::string_view type, O* owner, void (O::*handler)(E&), int priority = 0,
+                                 platform::Hold hold = platform::Hold::Weak)
+    {
+        if (platform::EventDispatcher* d = dispatcher())
+            d->addEventListener(type, owner, handler, priority, hold);
+    }
+    template <class O, class E> static void removeEventListener(std::string_view type, O* owner, void (O::*handler)(E&))
+    {
+        if (platform::EventDispatcher* d = dispatcher())
+            d->removeEventListener(type, owner, handler);
+    }
+
+    /// Whether the feed document has arrived and parsed.
+    [[nodiscard]] static bool initialized();
+    /// Nothing before the feed arrived; else the key's address, empty when the feed lacks the key
+    /// or names something other than a web or store address there.
+    [[nodiscard]] static std::optional<std::string> getValue(std::string_view key);
+    /// The one picture loader of the key for the run, placed at `loc` and added to `container`
+    /// when one is given.
+    static platform::Ref<platform::HttpImage> loadImage(platform::DisplayObjectContainer* container,
+                                                        std::string_view value, platform::Point loc = {});
+    /// The one link button of the key and the image's instance name for the run. The first call
+    /// wraps `img` at `loc`; later ones hand back that button unchanged, `img` left alone.
+    static platform::Ref<LinkButton> createLinkButton(platform::DisplayObjectContainer& container,
+                                                      platform::DisplayObject& img, std::string_view value,
+                                                      platform::Point loc = {});
+
+private:
+    [[nodiscard]] static platform::EventDispatcher* dispatcher();
+};
+
+} // namespace com::quorvane::utils
