@@ -3,7 +3,9 @@
 #include "engine/SquareRotationMinigame/SquareRotationMinigameClasses.h"
 #include "engine/SwitchPuzzleMinigame/SwitchPuzzleMinigameClasses.h"
 #include "engine/Ventora/MinigameClasses.h"
+#include "engine/Ventora/VentoraDialogClasses.h"
 #include "engine/Ventora/VentoraEngineClasses.h"
+#include "engine/Ventora/VentoraInventoryClasses.h"
 #include "engine/Ventora/VentoraPopupClasses.h"
 #include "engine/Ventora/VentoraRoomsClasses.h"
 #include "engine/Ventora/helpers/HelperClasses.h"
@@ -24,6 +26,8 @@ void registerEngineClasses()
     Ventora::registerVentoraRoomsClasses();
     Ventora::registerVentoraPopupClasses();
     Ventora::registerVentoraEngineClasses();
+    Ventora::registerVentoraInventoryClasses();
+    Ventora::registerVentoraDialogClasses();
     Ventora::helpers::registerHelperClasses();
     Ventora::registerMinigameClasses();
     SwitchPuzzleMinigame::registerSwitchPuzzleMinigameClasses();

@@ -207,6 +207,7 @@ const std::string_view VersionController::DOMAIN_PELLGROVE_DEFAULT = "https://ww
 void VersionController::init(platform::Stage& stage, double version, std::optional<PortalApiDescriptor> api,
                              std::optional<std::string> force)
 {
+    registerClass();
     VersionState& s = state();
     std::vector<const PortalDomain*> stack = std::move(s.analyzeStack);
     s = VersionState();

@@ -38,6 +38,9 @@ public:
     static const std::string_view DOMAIN_PELLGROVE_DEFAULT;
 
     VersionController() = delete;
+    /// Makes `link`, `logMetric` and `sponsorLink` callable by name, as the engine's splash calls them;
+    /// `init` does it.
+    static void registerClass();
 
     /// `force` replaces the page's detected domain.
     static void init(platform::Stage& stage, double version, std::optional<PortalApiDescriptor> api = std::nullopt,

@@ -4,6 +4,8 @@
 #include "engine/Ventora/QuestView.h"
 #include "engine/display/GpuLayer.h"
 #include "engine/display/Hud.h"
+#include "engine/display/Intro.h"
+#include "engine/display/Splash.h"
 #include "engine/display/events/EngineEvent.h"
 #include "platform/core/Loop.h"
 #include "platform/core/Trace.h"
@@ -45,7 +47,7 @@ void detach(platform::DisplayObject& child)
 const platform::Class& GameBase::DEFAULT_ENGINE() { return QuestEngine::staticClass(); }
 
 GameBase::GameBase(const platform::Class* menu, const platform::Class* settings, const platform::Class* hud,
-                   platform::RefPtr<platform::DisplayObject> splash, const platform::Class* intro,
+                   platform::RefPtr<display::Splash> splash, const platform::Class* intro,
                    const platform::Class* engineClass)
     : _menuClass(menu), _settingsClass(settings), _hudClass(hud), _splash(std::move(splash)), _introClass(intro),
       _engineClass(engineClass ? engineClass : &DEFAULT_ENGINE())
@@ -97,7 +99,7 @@ void GameBase::onSplashDestroy(platform::Event&)
 
 void GameBase::showIntro()
 {
-    _intro = construct<platform::DisplayObject>(*_introClass, "intro class");
+    _intro = construct<display::Intro>(*_introClass, "intro class");
     _intro->addEventListener(EngineEvent::DESTROY, this, &GameBase::onIntroDestroy);
     addChild(*_intro);
 }

@@ -4,10 +4,10 @@
 // menu, owns the HUD while a game runs and goes back to the menu when a game ends. Each stage
 // is announced by an engine event on the application itself.
 //
-// The splash and the intro are display objects that send "destroy" when they end; the splash
-// comes ready-made, the intro as a class constructed without arguments. Their own classes join
-// here and narrow these parameters.
+// The splash and the intro send "destroy" when they end; the splash comes ready-made, the intro
+// as a class (extending Intro) constructed without arguments.
 
+#include "engine/display/Splash.h"
 #include "platform/core/Class.h"
 #include "platform/display/Sprite.h"
 
@@ -27,7 +27,7 @@ public:
 
     /// `engineClass` must be `QuestEngine` or extend it.
     explicit GameBase(const platform::Class* menu = nullptr, const platform::Class* settings = nullptr,
-                      const platform::Class* hud = nullptr, platform::RefPtr<platform::DisplayObject> splash = nullptr,
+                      const platform::Class* hud = nullptr, platform::RefPtr<display::Splash> splash = nullptr,
                       const platform::Class* intro = nullptr, const platform::Class* engineClass = nullptr);
     ~GameBase() override;
 
@@ -60,10 +60,10 @@ private:
     const platform::Class* _menuClass;
     const platform::Class* _settingsClass;
     const platform::Class* _hudClass;
-    platform::RefPtr<platform::DisplayObject> _splash;
+    platform::RefPtr<display::Splash> _splash;
     const platform::Class* _introClass;
     const platform::Class* _engineClass;
-    platform::RefPtr<platform::DisplayObject> _intro;
+    platform::RefPtr<display::Intro> _intro;
     platform::RefPtr<QuestEngine> _engine;
     platform::RefPtr<display::Hud> _hud;
     /// The closed menu while the game start waits for the GPU layer.

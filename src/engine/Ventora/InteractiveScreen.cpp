@@ -7,6 +7,7 @@
 #include "engine/Ventora/QuestEngine.h"
 #include "engine/Ventora/UseItem.h"
 #include "engine/Ventora/events/InventoryEvent.h"
+#include "engine/Ventora/InventoryItem.h"
 #include "engine/Ventora/events/UseEvent.h"
 #include "engine/Ventora/items/SingleClickItem.h"
 #include "engine/display/View.h"
@@ -467,22 +468,7 @@ UseItem::RegisteredAction InteractiveScreen::registerActionReference(const platf
     return action;
 }
 
-// Dialogs.
-
-void InteractiveScreen::createSingleDialog(std::string_view data, platform::DisplayObject*, const utils::Callback&)
-{
-    throw std::logic_error("dialogs are not available yet: cannot open the dialog '" + std::string(data) + "' in " +
-                           self().toText());
-}
-
-void InteractiveScreen::createDialog(const platform::Array& data, const utils::Callback&)
-{
-    std::string parts;
-    for (const Value& part : data)
-        parts += (parts.empty() ? "" : ",") + part.toText();
-    throw std::logic_error("dialogs are not available yet: cannot open the dialog [" + parts + "] in " +
-                           self().toText());
-}
+// Dialogs are in InteractiveScreenDialogs.cpp.
 
 // Life in a view.
 
@@ -495,6 +481,10 @@ void InteractiveScreen::removeListeners()
             if (!getActor(key))
                 item->disable();
         }
+    }
+    if (_dialog) {
+        hearDialog(false);
+        _dialog->destroy();
     }
     // Actors, animated items among them, drop the lock their running animation holds here.
     GameScreen::removeListeners();
@@ -509,6 +499,10 @@ void InteractiveScreen::addListeners()
             if (!getActor(key))
                 item->enable();
         }
+    }
+    if (_dialog) {
+        hearDialog(true);
+        _dialog->addListeners();
     }
     GameScreen::addListeners();
 }
@@ -530,7 +524,9 @@ void InteractiveScreen::destroy(bool dontDispatch)
                 _itemsCreated->erase(key);
         }
     }
-    // The mirrors, the open dialog and the shown dialog codes are taken down here once they exist.
+    removeDialog();
+    _dialogsCreated.reset();
+    // The mirrors are taken down here once they exist.
 }
 
 platform::Record InteractiveScreen::getSavedState() const
@@ -542,20 +538,22 @@ platform::Record InteractiveScreen::getSavedState() const
             items[classText(key)] = Value(item->getSavedState());
         r["_items"] = Value(std::move(items));
     }
+    if (_dialog)
+        r["_dialog"] = Value(_dialog->getSavedState());
     return r;
 }
 
 void InteractiveScreen::loadSavedState(const platform::Record& data)
 {
-    for (std::string_view later : {"_mirrors", "_dialog"})
-        if (const Value* v = data.find(later); v && !v->isMissing())
-            throw std::logic_error("The saved state of " + self().toText() + " holds '" + std::string(later) +
-                                   "', which this build cannot read: it has no " +
-                                   (later == "_dialog" ? "dialogs" : "popup mirrors"));
+    if (const Value* v = data.find("_mirrors"); v && !v->isMissing())
+        throw std::logic_error("The saved state of " + self().toText() +
+                               " holds '_mirrors', which this build cannot read: it has no popup mirrors");
     GameScreen::loadSavedState(data);
     const Value* items = data.find("_items");
-    if (!items || !items->isRecord())
+    if (!items || !items->isRecord()) {
+        loadSavedDialog(data);
         return;
+    }
     for (const auto& [name, value] : items->asRecord().fields) {
         platform::Record record = value.isRecord() ? value.asRecord() : platform::Record();
         const platform::Class& key = Utils::stringToClass(name);
@@ -577,12 +575,12 @@ void InteractiveScreen::loadSavedState(const platform::Record& data)
             item = &createLookItem(build, classField(record, "lookClass"), boolField(record, "usePopupClass", true),
                                    classField(record, "overrideGraphicsClass"), loc, boolField(record, "center", true));
         } else if (kind == &PickupItem::staticClass()) {
-            if (const Value* inv = record.find("invItem"); inv && !inv->isMissing())
-                throw std::logic_error("The saved pickup item " + name + " of " + self().toText() +
-                                       " holds an inventory item, which this build cannot rebuild: it has no "
-                                       "inventory items");
+            platform::RefPtr<Item> invItem;
+            const Value* inv = record.find("invItem");
+            if (const platform::Class* invClass = classField(record, "invItemClass"); invClass && inv && inv->isRecord())
+                invItem = InventoryItem::recostructFromSave(invClass, inv->asRecord());
             const Value* preAnim = record.find("preAnim");
-            item = &createPickupItem(build, nullptr, preAnim ? *preAnim : Value(),
+            item = &createPickupItem(build, std::move(invItem), preAnim ? *preAnim : Value(),
                                      classField(record, "pickupSoundOverride"), {}, override, loc);
         } else if (kind == &UseItem::staticClass()) {
             const Value* initial = record.find("initialAnim");
@@ -592,6 +590,7 @@ void InteractiveScreen::loadSavedState(const platform::Record& data)
         }
         item->loadSavedState(record);
     }
+    loadSavedDialog(data);
     zIndexReorder({display::ReorderList(*_items)});
 }
 

@@ -3,12 +3,14 @@
 // relay that passes what the screen sends up to the engine after an optional pre-animation,
 // requests for popups and the inventory bar, and the reading of its items from a saved state.
 //
-// Dialogs join here: `createSingleDialog` and `createDialog` are the one place where a room
-// opens a dialog, and the open dialog with its back lock belongs with the dialog's own class.
+// A room hosts one dialog at a time and locks its input around it: the whole view for a part
+// without options, the inventory and, by an invisible back lock, the room for a part with them.
 // Popup mirrors join here too (the map of mirrors by popup class, `updateMirror`,
-// `removeMirror`). Until they exist a saved state that names a dialog or mirrors is refused.
+// `removeMirror`). Until they exist a saved state that names mirrors is refused.
 
+#include "engine/Ventora/Dialog.h"
 #include "engine/Ventora/UseItem.h"
+#include "engine/Ventora/events/DialogEvent.h"
 #include "engine/Ventora/events/ItemEvent.h"
 #include "engine/display/GameScreen.h"
 #include "engine/display/events/ActorEvent.h"
@@ -64,6 +66,44 @@ public:
     void setItems(std::optional<ItemMap> items) { _items = std::move(items); }
     [[nodiscard]] bool creationFinished() const noexcept { return _creationFinished; }
 
+    /// What `registerDialogReference` returns, in the argument order of `createDialog`.
+    struct RegisteredDialog {
+        Dialog::Parts parts;
+        utils::Callback finishFunc;
+        Dialog::Placement dialogLocOffset;
+        std::optional<Dialog::Flow> flow;
+        const platform::Class* graphicsClass = nullptr;
+        platform::Value dialogCode;
+    };
+    /// Opens a dialog; a finish function given by name is a public method of this room.
+    Dialog& createDialog(Dialog::Parts data, utils::Callback finishFunc = {}, Dialog::Placement dialogLocOffset = {},
+                         std::optional<Dialog::Flow> flow = std::nullopt,
+                         const platform::Class* overrideGraphicsClass = nullptr, platform::Value dialogCode = {});
+    /// The same of parts in their stored form: one part list or a list of them.
+    Dialog& createDialog(const platform::Array& data, utils::Callback finishFunc = {});
+    /// Opens a one-part dialog of the text `data` spoken by `dialogActor`, or by the main
+    /// character, who then talks until the dialog's finish function runs.
+    Dialog& createSingleDialog(std::string_view data, platform::DisplayObject* dialogActor = nullptr,
+                               utils::Callback finishFunc = {}, Dialog::Placement dialogLocOffset = {},
+                               std::optional<Dialog::Flow> flow = std::nullopt,
+                               const platform::Class* overrideGraphicsClass = nullptr, platform::Value dialogCode = {});
+    /// Turns the parts' functions and pictures into stored references, in place.
+    RegisteredDialog registerDialogReference(Dialog::Parts& data, utils::Callback finishFunc = {},
+                                             platform::Value dialogCode = {},
+                                             const platform::Class* overrideGraphicsClass = nullptr,
+                                             Dialog::Placement dialogLocOffset = {},
+                                             std::optional<Dialog::Flow> flow = std::nullopt);
+    /// The same for a single text spoken by the main character.
+    RegisteredDialog registerDialogReference(std::string_view text, utils::Callback finishFunc = {},
+                                             platform::Value dialogCode = {},
+                                             const platform::Class* overrideGraphicsClass = nullptr,
+                                             Dialog::Placement dialogLocOffset = {},
+                                             std::optional<Dialog::Flow> flow = std::nullopt);
+    [[nodiscard]] bool dialogAppeared(const platform::Value& dialogCode) const;
+    void removeDialog();
+    /// The open dialog, or null.
+    [[nodiscard]] Dialog* dialog() const noexcept { return _dialog.get(); }
+
     void addListeners() override;
     void removeListeners() override;
     void destroy(bool dontDispatch = false) override;
@@ -105,11 +145,8 @@ protected:
                                                       UseItem::UseFunction useFunction, std::string customKey = {},
                                                       UseItem::Screens screens = {});
 
-    /// Opens a one-part dialog of the text `data` spoken by `dialogActor`.
-    virtual void createSingleDialog(std::string_view data, platform::DisplayObject* dialogActor = nullptr,
-                                    const utils::Callback& finishFunc = {});
-    /// Opens a dialog of one part list or a list of them.
-    virtual void createDialog(const platform::Array& data, const utils::Callback& finishFunc = {});
+    /// Opens the dialog of a registered reference list.
+    Dialog& createDialogFromRegisteredReference(RegisteredDialog dialog);
 
     std::optional<ItemMap> _items;
     std::optional<CreatedMap> _itemsCreated;
@@ -126,6 +163,17 @@ private:
     [[nodiscard]] platform::Value self() const;
 
     bool _creationFinished = false;
+
+    // Dialogs.
+    void dialogProgress(events::DialogEvent& e);
+    void removeDialogEvent(events::DialogEvent& e);
+    void removeBackLock();
+    void hearDialog(bool on);
+    [[nodiscard]] platform::RefPtr<platform::Bitmap> mainDialogActor() const;
+    void loadSavedDialog(const platform::Record& record);
+    platform::RefPtr<Dialog> _dialog;
+    std::optional<std::map<std::string, bool>> _dialogsCreated;
+    platform::RefPtr<platform::Sprite> _dialogBackLock;
 };
 
 } // namespace com::quorvane::Ventora

@@ -1,8 +1,6 @@
 #pragma once
 // A thing to take into the inventory: the screen removes it and the engine adds its inventory item.
-//
-// Inventory items join here: the item it carries is held as an item, and a saved state that
-// holds one is refused until inventory items can be rebuilt from their records.
+// The item it carries is an inventory item, held as an item; a room's saved state rebuilds it.
 
 #include "engine/Ventora/Item.h"
 

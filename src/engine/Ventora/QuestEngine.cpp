@@ -1,5 +1,9 @@
 #include "engine/Ventora/QuestEngine.h"
 
+#include "engine/Ventora/Dialog.h"
+#include "engine/Ventora/InteractiveScreen.h"
+#include "engine/Ventora/Inventory.h"
+#include "engine/Ventora/InventoryItem.h"
 #include "engine/Ventora/Item.h"
 #include "engine/Ventora/PopupExtension.h"
 #include "engine/Ventora/PopupScreen.h"
@@ -14,8 +18,11 @@
 #include "engine/display/events/EngineEvent.h"
 #include "engine/display/events/ScreenEvent.h"
 #include "engine/utils/FunctionReference.h"
+#include "engine/lexora/LangController.h"
 #include "engine/utils/QVSoundController.h"
+#include "platform/core/Loop.h"
 #include "platform/core/Trace.h"
+#include "platform/display/Bitmap.h"
 #include "platform/display/Stage.h"
 #include "platform/runtime/Platform.h"
 
@@ -153,7 +160,7 @@ void QuestEngine::onDestroy(EngineEvent&)
             engineView().removeChild(*view);
     }
     destroyPopups();
-    // The inventory bar, once it exists, is removed here.
+    dropInventory();
     _useItemsActions.reset();
     addEventListener(EngineEvent::INIT, this, &QuestEngine::onInit);
 }
@@ -164,7 +171,8 @@ void QuestEngine::openPopup(ItemEvent& e)
         throw std::logic_error("A popup needs the engine's view, Engine.init(view) may need to be called first");
     if (!_popup)
         _popup = platform::make<PopupScreen>();
-    // The inventory bar, once it exists, hides here when `_hideInventoryOnPopup` is set.
+    if (_hideInventoryOnPopup)
+        hideInventory();
     const platform::Class* frame = nullptr;
     if (e.usePopupClass()) {
         if (!_popupGraphics)
@@ -208,7 +216,7 @@ void QuestEngine::removePopup(ScreenEvent* e)
                 game->enterAnim(*e);
         }
     }
-    // The inventory bar, once it exists, shows again here.
+    showInventory();
 }
 
 void QuestEngine::destroyPopups()
@@ -227,6 +235,9 @@ void QuestEngine::onSwitchScreen(ScreenEvent& e) { loadScreen(e.screen()); }
 
 void QuestEngine::onUseCreate(UseEvent& e)
 {
+    // The `ALL_ITEMS` fallback gets no screens: the plain action's list stays.
+    if (!e.inventoryItemClass() && e.screenItemInstance())
+        return;
     std::vector<platform::Ref<display::Screen>> screens;
     for (const platform::Class* screen : e.screens())
         screens.emplace_back(getScreen(screen));
@@ -237,8 +248,11 @@ void QuestEngine::onUseCreate(UseEvent& e)
 
 void QuestEngine::onUse(ItemEvent& e)
 {
-    // The inventory bar, once it exists, gives its selected item here and clears its selection.
-    Item* selected = nullptr;
+    platform::RefPtr<Item> selected;
+    if (_inventory && _inventory->selected()) {
+        selected = _inventory->selected();
+        _inventory->clearSelected();
+    }
     if (!_useItemsActions)
         throw std::logic_error("_useItemsActions is not defined, need to create item actions using createItemActions");
     auto row = _useItemsActions->find(e.itemClass());
@@ -254,7 +268,7 @@ void QuestEngine::onUse(ItemEvent& e)
             for (const platform::Ref<display::Screen>& screen : *screens)
                 args.emplace_back(platform::RefPtr<platform::Object>(screen));
     platform::Ref<UseItem> held(*item);
-    item->execute(selected, std::move(args));
+    item->execute(selected.get(), std::move(args));
 }
 
 void QuestEngine::createInvActions(const platform::Class* invA, const platform::Class* invB, Item* invR,
@@ -290,10 +304,22 @@ void QuestEngine::combineItems(ItemEvent& e)
         found = find(other, selected);
     if (!found)
         return;
-    // The inventory bar, once it exists, clears its selection on the next turn here, and with a
-    // result item takes both items out and the result in.
-    if (found->item && pickupSound())
-        utils::QVSoundController::playSound(*pickupSound());
+    if (_inventory) {
+        platform::Weak<Inventory> bar(_inventory.get());
+        platform::Loop::current().schedule(0, this, [bar] {
+            if (platform::RefPtr<Inventory> live = bar.strong())
+                live->clearSelected();
+        });
+        if (auto* result = dynamic_cast<InventoryItem*>(found->item.get())) {
+            platform::Ref<InventoryItem> keep(*result);
+            for (Item* used : {e.postItem(), e.item()})
+                if (used)
+                    used->removeSelf();
+            _inventory->insert(keep);
+            if (pickupSound())
+                utils::QVSoundController::playSound(*pickupSound());
+        }
+    }
     utils::Callback func = found->func;
     if (func) {
         display::Screen* room = _view ? _view->shownScreen() : nullptr;
@@ -322,12 +348,52 @@ void QuestEngine::onPickup(ItemEvent& e)
     }
     if (pickupSound() && !quiet)
         utils::QVSoundController::playSound(*pickupSound());
-    // The inventory bar, once it exists, takes `e.postItem()` here under `e.name()`.
+    if (auto* item = dynamic_cast<InventoryItem*>(e.postItem()); item && _inventory)
+        _inventory->insert(platform::Ref<InventoryItem>(*item), e.name());
 }
 
-void QuestEngine::onRemoveInventory(InventoryEvent&)
+void QuestEngine::onRemoveInventory(InventoryEvent&) { dropInventory(); }
+
+void QuestEngine::addInventory(const platform::Class* inventoryGraphicsClass, platform::Point blockSize,
+                               std::optional<platform::Point> blockStartLoc,
+                               std::vector<platform::Ref<InventoryItem>> items, int direction,
+                               std::optional<Inventory::Loc> inventoryLoc, std::optional<Inventory::Glow> glowFilter,
+                               std::optional<Inventory::ScrollSettings> scrollSettings, const platform::Class* effect)
 {
-    // The inventory bar, once it exists, is unwired, destroyed and forgotten here.
+    dropInventory();
+    _inventory = platform::make<Inventory>(inventoryGraphicsClass, inventoryLoc.value_or(platform::Point{0, 0}),
+                                           blockSize, blockStartLoc, direction, std::move(items),
+                                           std::move(glowFilter), std::move(scrollSettings), effect);
+    wireInventory(true);
+    engineView().addChild(*_inventory);
+}
+
+void QuestEngine::wireInventory(bool on)
+{
+    Inventory& bar = *_inventory;
+    if (on) {
+        bar.addEventListener(ItemEvent::LOOK, this, &QuestEngine::openPopup);
+        bar.addEventListener(ItemEvent::CLICK, this, &QuestEngine::clickInventoryItem);
+        bar.addEventListener(ItemEvent::USE_INV, this, &QuestEngine::combineItems);
+        bar.addEventListener(ScreenEvent::SWITCH_SCREEN, this, &QuestEngine::onSwitchScreen);
+    } else {
+        bar.removeEventListener(ItemEvent::LOOK, this, &QuestEngine::openPopup);
+        bar.removeEventListener(ItemEvent::CLICK, this, &QuestEngine::clickInventoryItem);
+        bar.removeEventListener(ItemEvent::USE_INV, this, &QuestEngine::combineItems);
+        bar.removeEventListener(ScreenEvent::SWITCH_SCREEN, this, &QuestEngine::onSwitchScreen);
+    }
+}
+
+void QuestEngine::dropInventory()
+{
+    if (!_inventory)
+        return;
+    platform::Ref<Inventory> bar(*_inventory);
+    wireInventory(false);
+    _inventory = nullptr;
+    bar->destroy();
+    if (bar->parent() == &engineView())
+        engineView().removeChild(*bar);
 }
 
 void QuestEngine::onDisableInventory(InventoryEvent& e)
@@ -354,22 +420,36 @@ void QuestEngine::onShowInventory(InventoryEvent&) { showInventory(); }
 
 void QuestEngine::onHideInventory(InventoryEvent&) { hideInventory(); }
 
-// Without an event these act on the inventory bar alone; the bar joins in each of them.
+// Without an event these act on the inventory bar alone.
 void QuestEngine::disableInventory(InventoryEvent* e)
 {
     if (e)
         onDisableInventory(*e);
+    else if (_inventory)
+        _inventory->disable();
 }
 
 void QuestEngine::enableInventory(InventoryEvent* e)
 {
     if (e)
         onEnableInventory(*e);
+    else if (_inventory)
+        _inventory->enable();
 }
 
-void QuestEngine::showInventory(InventoryEvent*) {}
+void QuestEngine::showInventory(InventoryEvent*)
+{
+    if (!_inventory)
+        return;
+    _inventory->setVisible(true);
+    _inventory->fixItemsVisibility();
+}
 
-void QuestEngine::hideInventory(InventoryEvent*) {}
+void QuestEngine::hideInventory(InventoryEvent*)
+{
+    if (_inventory)
+        _inventory->setVisible(false);
+}
 
 void QuestEngine::resize(std::optional<platform::Point> forcedSize)
 {
@@ -409,13 +489,31 @@ void QuestEngine::resize(std::optional<platform::Point> forcedSize)
     View::setResizeViewRatio(viewRatio);
     platform::trace("resized_offset " + platform::numberToText(offset));
     platform::trace("resized_ratio " + text(viewRatio));
-    // The inventory bar is resized here once it exists, and dialogs take the offset here.
+    if (_inventory)
+        _inventory->resize();
+    Dialog::setStageOffset(platform::Point{0, offset}, viewRatio.y);
     display::Hud::resize(screen.y, offset);
     if (display::GpuLayer::isResizing())
         display::GpuLayer::addEventListener(platform::Event::RESIZE, this, &QuestEngine::onGpuResize);
     else
         display::GpuLayer::resize();
     platform::trace("-----");
+}
+
+void QuestEngine::testDialogs(platform::RefPtr<platform::Bitmap> testPic, bool raw)
+{
+    if (!_view || !_view->stage())
+        throw std::logic_error("Can only test dialogs when there's view in the engine");
+    auto* room = dynamic_cast<InteractiveScreen*>(_view->shownScreen());
+    if (!room)
+        throw std::logic_error("Can only test dialogs when there's an InteractiveScreen loaded in the view");
+    Dialog::Parts parts;
+    platform::Value pic = testPic ? platform::Value(platform::RefPtr<platform::Object>(testPic)) : platform::Value();
+    std::optional<bool> rawTxt = raw ? std::optional<bool>(true) : std::nullopt;
+    if (const auto* all = lexora::LangController::all())
+        for (const auto& [key, text] : *all)
+            parts.push_back(Dialog::createPart(raw ? text : key, pic, {}, std::nullopt, {}, {}, {}, rawTxt));
+    room->createDialog(std::move(parts));
 }
 
 void QuestEngine::onGpuResize(platform::Event&)

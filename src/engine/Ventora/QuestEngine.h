@@ -3,16 +3,17 @@
 // joins room items to the screens and inventory items they act on, and the scaling of the
 // whole view to the device width.
 //
-// The inventory bar joins here: `addInventory` makes it, its four listeners (look, click,
+// The inventory bar is optional: `addInventory` makes it, its four listeners (look, click,
 // combination, switch) are wired to it, and the inventory commands, popups, pickups, uses,
-// combinations and resizes act on it when there is one. Until it exists there is never an
-// inventory, so those steps are skipped. Dialogs join through `testDialogs` and the dialog
-// offset of `resize`; popup mirrors through `removePopup`, which refuses a mirrored popup
-// until then; the engine snapshot through overrides of `getSavedState` and `loadSavedState`.
+// combinations and resizes act on it when there is one. Dialogs take the view's offset from
+// `resize`. Popup mirrors join through `removePopup`, which refuses a mirrored popup until then;
+// the engine snapshot through overrides of `getSavedState` and `loadSavedState`.
 
+#include "engine/Ventora/Inventory.h"
 #include "engine/display/Engine.h"
 #include "engine/display/Screen.h"
 #include "engine/utils/Callback.h"
+#include "platform/display/Bitmap.h"
 
 #include <functional>
 #include <map>
@@ -78,6 +79,19 @@ public:
                           utils::Callback func = {});
     [[nodiscard]] const std::optional<ActionTable>& useItemsActions() const noexcept { return _useItemsActions; }
 
+    /// A developer aid: every language entry, by key or by text, as one dialog on the current room.
+    void testDialogs(platform::RefPtr<platform::Bitmap> testPic = nullptr, bool raw = false);
+
+    /// Makes the inventory bar and puts it on top of the engine view.
+    void addInventory(const platform::Class* inventoryGraphicsClass, platform::Point blockSize,
+                      std::optional<platform::Point> blockStartLoc = std::nullopt,
+                      std::vector<platform::Ref<InventoryItem>> items = {}, int direction = 1,
+                      std::optional<Inventory::Loc> inventoryLoc = std::nullopt,
+                      std::optional<Inventory::Glow> glowFilter = std::nullopt,
+                      std::optional<Inventory::ScrollSettings> scrollSettings = std::nullopt,
+                      const platform::Class* effect = nullptr);
+    [[nodiscard]] Inventory* inventory() const noexcept { return _inventory.get(); }
+
     void disableInventory(events::InventoryEvent* e = nullptr);
     void enableInventory(events::InventoryEvent* e = nullptr);
     void showInventory(events::InventoryEvent* e = nullptr);
@@ -110,12 +124,15 @@ private:
     void onShowInventory(events::InventoryEvent& e);
     void onHideInventory(events::InventoryEvent& e);
     void onGpuResize(platform::Event& e);
+    void wireInventory(bool on);
+    void dropInventory();
 
     platform::RefPtr<PopupScreen> _popup;
     platform::Weak<display::View> _wiredView;
     const platform::Class* _popupGraphics = nullptr;
     bool _hideInventoryOnPopup = true;
     std::optional<ActionTable> _useItemsActions;
+    platform::RefPtr<Inventory> _inventory;
 };
 
 } // namespace com::quorvane::Ventora

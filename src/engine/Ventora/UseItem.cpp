@@ -183,7 +183,10 @@ UseItem& UseItem::addAction(UseFunction useFunction, std::string customKey, Scre
         table[nullptr] = func.store(key, objectValue(&requireScreen()));
     }
 
-    dispatchEvent(UseEvent(UseEvent::CREATE, itemClass(), announced, std::move(screens)));
+    // A fallback announces no class but names its sender, so that the engine keeps the plain
+    // action's screens instead of replacing them.
+    bool fallback = std::holds_alternative<InvAction>(useFunction) && !announced;
+    dispatchEvent(UseEvent(UseEvent::CREATE, itemClass(), announced, std::move(screens), fallback ? this : nullptr));
     return *this;
 }
 

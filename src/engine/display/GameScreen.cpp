@@ -376,6 +376,138 @@ AnimObject& GameScreen::registerScreenConnectorReference(const platform::Class* 
     return registerAnimObjectReference(connectorGraphics, connecteeScreen, preAnim, warn);
 }
 
+// Connectors.
+
+namespace {
+
+void warnIfGraphics(const platform::Class* screen)
+{
+    if (screen && screen->name().ends_with("_GD"))
+        platform::trace("Warning: " + screen->textForm() +
+                        " appears to be an asset graphics class (Sprite), not a Screen class");
+}
+
+} // namespace
+
+ScreenConnector& GameScreen::makeConnector(const platform::Class* connectorGraphics,
+                                           const platform::Class* connecteeScreen, bool enabled,
+                                           std::optional<platform::Point> loc, std::optional<AnimObject> preAnim,
+                                           std::optional<ScreenConnectorParams> params, bool warn)
+{
+    warnIfGraphics(connecteeScreen);
+    if (!_connectors)
+        _connectors.emplace();
+    if (preAnim)
+        registerScreenConnectorReference(connectorGraphics, connecteeScreen, *preAnim, warn);
+    auto connector = platform::make<ScreenConnector>(connectorGraphics, connecteeScreen, loc, enabled,
+                                                     std::move(params), std::move(preAnim));
+    connector->addEventListener(ScreenEvent::SWITCH_SCREEN, this, &GameScreen::relayConnector);
+    // A connector replaced in the map stays among the children.
+    (*_connectors)[connecteeScreen] = platform::RefPtr<ScreenConnector>(connector.operator->());
+    addChild(*connector);
+    return *connector;
+}
+
+ScreenConnector& GameScreen::createScreenConnectorNew(const platform::Class* connectorGraphics,
+                                                      const platform::Class* connecteeScreen, bool enabled,
+                                                      std::optional<platform::Point> loc,
+                                                      std::optional<AnimObject> preAnim,
+                                                      std::optional<ScreenConnectorParams> params)
+{
+    return makeConnector(connectorGraphics, connecteeScreen, enabled, loc, std::move(preAnim), std::move(params),
+                         false);
+}
+
+ScreenConnector& GameScreen::createScreenConnectorNew(ScreenConnector::Setup setup)
+{
+    return createScreenConnectorNew(setup.connectorGraphics, setup.connecteeScreen, setup.enabled, setup.loc,
+                                    std::move(setup.preAnim), std::move(setup.params));
+}
+
+void GameScreen::createScreenConnector(const platform::Class* connectorGraphics, std::optional<platform::Point> loc,
+                                       const platform::Class* connecteeScreen, bool enabled,
+                                       std::optional<platform::Point> size, std::optional<AnimObject> preAnim)
+{
+    std::optional<ScreenConnectorParams> params;
+    if (size) {
+        params.emplace();
+        params->size = size;
+    }
+    makeConnector(connectorGraphics, connecteeScreen, enabled, loc, std::move(preAnim), std::move(params), true);
+}
+
+void GameScreen::changeConnector(const platform::Class* connecteeScreenOld, const platform::Class* connecteeScreenNew)
+{
+    warnIfGraphics(connecteeScreenNew);
+    if (!_connectors)
+        throw std::logic_error("No connectors were created at all.");
+    auto it = _connectors->find(connecteeScreenOld);
+    if (it == _connectors->end())
+        throw std::logic_error("No connector exists for connecteeScreen " + classText(connecteeScreenOld));
+    platform::RefPtr<ScreenConnector> connector = it->second;
+    _connectors->erase(it);
+    connector->setScreen(connecteeScreenNew);
+    (*_connectors)[connecteeScreenNew] = connector;
+}
+
+ScreenConnector* GameScreen::getConnector(const platform::Class* connecteeScreen) const
+{
+    if (!_connectors)
+        return nullptr;
+    auto it = _connectors->find(connecteeScreen);
+    return it == _connectors->end() ? nullptr : it->second.get();
+}
+
+ScreenConnector& GameScreen::requireConnector(const platform::Class* connecteeScreen) const
+{
+    ScreenConnector* connector = getConnector(connecteeScreen);
+    if (!connector)
+        throw std::logic_error("No such connector: '" + classText(connecteeScreen) + "' in screen: '" +
+                               classText(&objectClass()) + "'");
+    return *connector;
+}
+
+void GameScreen::disableConnector(const platform::Class* connecteeScreen)
+{
+    requireConnector(connecteeScreen).disable().destroy();
+}
+
+void GameScreen::enableConnector(const platform::Class* connecteeScreen)
+{
+    requireConnector(connecteeScreen).enable().addListeners();
+}
+
+void GameScreen::relayConnector(ScreenEvent& e) { bubbleEvent(e); }
+
+void GameScreen::loadConnector(const platform::Class& graphics, const platform::Record& saved)
+{
+    auto text = [&saved](const char* key) {
+        const Value* v = saved.find(key);
+        return v && v->isString() ? v->asString() : std::string();
+    };
+    std::string target = text("_connecteeScreen");
+    const Value* enabled = saved.find("_enabled");
+    std::optional<platform::Point> loc;
+    if (const Value* l = saved.find("_loc"); l && l->isRecord()) {
+        const Value* x = l->asRecord().find("x");
+        const Value* y = l->asRecord().find("y");
+        loc = platform::Point{x && x->isNumber() ? x->asNumber() : 0, y && y->isNumber() ? y->asNumber() : 0};
+    }
+    std::optional<AnimObject> preAnim;
+    if (const Value* p = saved.find("_preAnim"); p && p->isRecord()) {
+        Value copy = Utils::clone(*p);
+        Utils::populateObjectsClasses(copy);
+        preAnim = AnimObject::fromValue(copy);
+    }
+    std::optional<ScreenConnectorParams> params;
+    if (const Value* p = saved.find("params"); p && p->isRecord())
+        params = ScreenConnectorParams::fromValue(*p);
+    ScreenConnector& connector =
+        createScreenConnectorNew(&graphics, target.empty() ? nullptr : &Utils::stringToClass(target),
+                                 !enabled || enabled->truthy(), loc, std::move(preAnim), std::move(params));
+    connector.loadSavedState(saved);
+}
+
 // Screens and states.
 
 void GameScreen::switchToOther(const platform::Class* screen, bool root, Value preAnim, Value data)
@@ -418,6 +550,11 @@ void GameScreen::onGameObjectDestroyed(platform::Event& e)
 
 void GameScreen::removeListeners()
 {
+    if (_connectors)
+        for (auto& [c, connector] : ConnectorMap(*_connectors)) {
+            connector->removeEventListener(ScreenEvent::SWITCH_SCREEN, this, &GameScreen::relayConnector);
+            connector->destroy();
+        }
     if (!_actors)
         return;
     ActorMap actors = *_actors;
@@ -429,6 +566,11 @@ void GameScreen::removeListeners()
 
 void GameScreen::addListeners()
 {
+    if (_connectors)
+        for (auto& [c, connector] : ConnectorMap(*_connectors)) {
+            connector->addEventListener(ScreenEvent::SWITCH_SCREEN, this, &GameScreen::relayConnector);
+            connector->addListeners();
+        }
     if (!_actors)
         return;
     ActorMap actors = *_actors;
@@ -441,6 +583,16 @@ void GameScreen::addListeners()
 void GameScreen::destroy(bool dontDispatch)
 {
     platform::Ref<GameScreen> pin(*this);
+    if (_connectors) {
+        ConnectorMap connectors = std::move(*_connectors);
+        _connectors.reset();
+        for (auto& [c, connector] : connectors) {
+            connector->removeEventListener(ScreenEvent::SWITCH_SCREEN, this, &GameScreen::relayConnector);
+            connector->destroy();
+            if (connector->parent() == this)
+                removeChild(*connector);
+        }
+    }
     if (_actors) {
         ActorMap actors = std::move(*_actors);
         _actors.reset();
@@ -464,6 +616,12 @@ platform::Record GameScreen::getSavedState() const
     platform::Record r = Screen::getSavedState();
     if (isMC())
         r["state"] = currentFrame();
+    if (_connectors) {
+        platform::Record connectors;
+        for (const auto& [c, connector] : *_connectors)
+            connectors[classText(connector->graphicsDesignClass())] = Value(connector->getSavedState());
+        r["_connectors"] = Value(std::move(connectors));
+    }
     if (_actors) {
         platform::Record actors;
         for (const auto& [c, actor] : *_actors)
@@ -486,12 +644,13 @@ platform::Record GameScreen::getSavedState() const
 
 void GameScreen::loadSavedState(const platform::Record& data)
 {
-    if (data.find("_connectors"))
-        throw std::logic_error("Saved screen connectors cannot be read: this build has no screen connectors");
     Screen::loadSavedState(data);
     if (const Value* state = data.find("state"))
         changeState(static_cast<int>(state->asNumber()));
     destroy(true);
+    if (const Value* connectors = data.find("_connectors"); connectors && connectors->isRecord())
+        for (const auto& [name, saved] : connectors->asRecord().fields)
+            loadConnector(Utils::stringToClass(name), saved.isRecord() ? saved.asRecord() : platform::Record());
     if (const Value* actors = data.find("_actors"); actors && actors->isRecord())
         for (const auto& [name, record] : actors->asRecord().fields) {
             Actor& actor = createActor(&Utils::stringToClass(name));
@@ -508,8 +667,8 @@ void GameScreen::loadSavedState(const platform::Record& data)
             Utils::populateObjectsClasses(copy);
             addEnterAnim(AnimObject::fromValue(copy), screen);
         }
-    if (_actors)
-        zIndexReorder({ReorderList(*_actors)});
+    zIndexReorder({_connectors ? ReorderList(*_connectors) : ReorderList(nullptr),
+                   _actors ? ReorderList(*_actors) : ReorderList(nullptr)});
 }
 
 } // namespace com::quorvane::display

@@ -3,16 +3,14 @@
 // engine's input while one of them plays a callback animation, enter animations keyed by the
 // screen entered from, frame states of its own graphic and game objects that leave by
 // themselves. Callbacks are registered as stored references so that its state can be saved.
-//
-// Screen connectors join this screen here: the registry of connectors by target screen, their
-// creation, switching and saved records belong with the connectors' own class and are added
-// with it. Until then a saved state that names connectors is refused.
+// Its screen connectors, keyed by target screen, lead to other screens through the view.
 
 #include "engine/display/Actor.h"
 #include "engine/display/AnimObject.h"
 #include "engine/display/EnterEntry.h"
 #include "engine/display/RegisteredAnimation.h"
 #include "engine/display/Screen.h"
+#include "engine/display/ScreenConnector.h"
 #include "engine/display/events/ActorEvent.h"
 #include "engine/display/events/ScreenEvent.h"
 
@@ -27,6 +25,7 @@ class GameScreen : public Screen {
     PLATFORM_CLASS()
 public:
     using ActorMap = std::map<const platform::Class*, platform::RefPtr<Actor>>;
+    using ConnectorMap = std::map<const platform::Class*, platform::RefPtr<ScreenConnector>>;
     using EnterMap = std::map<const platform::Class*, EnterEntry>;
     /// An enter entry and the screen it is entered from.
     using RegisteredEnter = std::pair<EnterEntry, const platform::Class*>;
@@ -50,6 +49,10 @@ public:
                        platform::Value data = {});
     void changeState(int state);
     [[nodiscard]] unsigned currentState() const { return currentFrame(); }
+    /// The connector leading to that screen, or null.
+    [[nodiscard]] ScreenConnector* getConnector(const platform::Class* connecteeScreen) const;
+    void enableConnector(const platform::Class* connecteeScreen);
+    void disableConnector(const platform::Class* connecteeScreen);
 
     void addListeners() override;
     void removeListeners() override;
@@ -88,12 +91,33 @@ protected:
     void removeActorListeners(Actor& actor);
     void addGameObject(utils::GraphicsDesignExtension& gameObject);
 
+    /// The older form: params hold only the size.
+    void createScreenConnector(const platform::Class* connectorGraphics, std::optional<platform::Point> loc,
+                               const platform::Class* connecteeScreen, bool enabled = true,
+                               std::optional<platform::Point> size = std::nullopt,
+                               std::optional<AnimObject> preAnim = std::nullopt);
+    ScreenConnector& createScreenConnectorNew(const platform::Class* connectorGraphics,
+                                              const platform::Class* connecteeScreen, bool enabled = true,
+                                              std::optional<platform::Point> loc = std::nullopt,
+                                              std::optional<AnimObject> preAnim = std::nullopt,
+                                              std::optional<ScreenConnectorParams> params = std::nullopt);
+    /// The arguments as `ScreenConnector::create` lists them.
+    ScreenConnector& createScreenConnectorNew(ScreenConnector::Setup setup);
+    void changeConnector(const platform::Class* connecteeScreenOld, const platform::Class* connecteeScreenNew);
+
+    std::optional<ConnectorMap> _connectors;
     std::optional<ActorMap> _actors;
 
 private:
     void onActorDisabled(events::ActorEvent& e);
     void onActorEnabled(events::ActorEvent& e);
     void onGameObjectDestroyed(platform::Event& e);
+    void relayConnector(events::ScreenEvent& e);
+    void loadConnector(const platform::Class& graphics, const platform::Record& saved);
+    ScreenConnector& requireConnector(const platform::Class* connecteeScreen) const;
+    ScreenConnector& makeConnector(const platform::Class* connectorGraphics, const platform::Class* connecteeScreen,
+                                   bool enabled, std::optional<platform::Point> loc, std::optional<AnimObject> preAnim,
+                                   std::optional<ScreenConnectorParams> params, bool warn);
     [[nodiscard]] platform::Value self() const;
     /// The public method of that name of this screen, or the error that names it.
     [[nodiscard]] utils::Callback::Function screenMethod(std::string_view name) const;

@@ -2,7 +2,10 @@
 #include "engine/Ventora/QuestEngine.h"
 #include "engine/Ventora/QuestView.h"
 #include "engine/display/Hud.h"
+#include "engine/display/Intro.h"
+#include "engine/display/Splash.h"
 #include "engine/display/events/EngineEvent.h"
+#include "engine/support/SceneGraphics.h"
 #include "engine/support/TestGraphics.h"
 
 #include "platform/core/Loop.h"
@@ -23,7 +26,7 @@ using Lines = std::vector<std::string>;
 
 namespace {
 
-/// A full-screen panel that ends with "destroy", as the menu and the intro do.
+/// A full-screen panel that ends with "destroy", as the menu does.
 class Panel : public platform::Sprite {
 public:
     Panel()
@@ -38,8 +41,10 @@ class Menu : public Panel {
     PLATFORM_CLASS()
 };
 
-class Intro : public Panel {
+class Opening : public com::quorvane::display::Intro {
     PLATFORM_CLASS()
+public:
+    Opening() : Intro(&enginetest::filmGraphic("OpeningGD", 3), nullptr) {}
 };
 
 class SettingsPanel : public Panel {
@@ -53,7 +58,7 @@ public:
 };
 
 PLATFORM_DEFINE_CLASS(Menu, "test.app::Menu", platform::Sprite::staticClass())
-PLATFORM_DEFINE_CLASS(Intro, "test.app::Intro", platform::Sprite::staticClass())
+PLATFORM_DEFINE_CLASS(Opening, "test.app::Opening", com::quorvane::display::Intro::staticClass())
 PLATFORM_DEFINE_CLASS(SettingsPanel, "test.app::SettingsPanel", platform::Sprite::staticClass())
 PLATFORM_DEFINE_CLASS(GameHud, "test.app::GameHud", Hud::staticClass())
 
@@ -64,7 +69,8 @@ struct GameBaseTest : ::testing::Test {
     platform::RefPtr<GameBase> app;
 
     /// Starts the application and writes what each of its events finds into the log.
-    void launch(const platform::Class* menu, const platform::Class* hud, platform::RefPtr<Panel> splash = nullptr,
+    void launch(const platform::Class* menu, const platform::Class* hud,
+                platform::RefPtr<com::quorvane::display::Splash> splash = nullptr,
                 const platform::Class* intro = nullptr, const platform::Class* settings = nullptr)
     {
         app = platform::make<GameBase>(menu, settings, hud, splash, intro);
@@ -172,22 +178,27 @@ TEST_F(GameBaseTest, WithoutMenuOrHudTheCycleStartsTheGameDirectly)
 
 TEST_F(GameBaseTest, SplashAndIntroRunOneAfterTheOtherBeforeTheEngine)
 {
-    auto splash = platform::make<Panel>();
-    launch(&Menu::staticClass(), nullptr, splash, &Intro::staticClass());
+    auto splash = platform::make<com::quorvane::display::Splash>(&enginetest::filmGraphic("SponsorGD", 30),
+                                                                 std::nullopt, std::nullopt, false);
+    launch(&Menu::staticClass(), nullptr, splash, &Opening::staticClass());
     EXPECT_EQ(splash->parent(), app.get());
     EXPECT_EQ(app->engine(), nullptr);
 
-    splash->finish();
-    EXPECT_EQ(splash->parent(), nullptr);
+    for (int i = 0; i < 40 && splash->parent(); ++i)
+        platform.stage().tick();
+    EXPECT_EQ(splash->anim().currentFrame(), 30);
+    EXPECT_EQ(splash->parent(), nullptr) << "taken off at its last frame";
     ASSERT_EQ(app->numChildren(), 1u);
-    auto& intro = static_cast<Intro&>(app->getChildAt(0));
-    EXPECT_EQ(&intro.objectClass(), &Intro::staticClass());
+    auto& intro = dynamic_cast<Opening&>(app->getChildAt(0));
+    EXPECT_EQ(&intro.objectClass(), &Opening::staticClass());
     EXPECT_EQ(app->engine(), nullptr);
     EXPECT_TRUE(log.empty());
 
-    platform::Ref<Intro> held(intro);
-    intro.finish();
-    EXPECT_EQ(held->parent(), nullptr);
+    platform::Ref<Opening> held(intro);
+    platform.stage().tick();
+    EXPECT_EQ(held->parent(), app.get());
+    platform.stage().tick();
+    EXPECT_EQ(held->parent(), nullptr) << "its third frame is its last";
     EXPECT_EQ(log, (Lines{"engine_init engine menus=0", "end_engine engine menus=0 new view"}));
     EXPECT_EQ(menus(), 1);
 }

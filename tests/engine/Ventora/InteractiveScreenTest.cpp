@@ -1,11 +1,14 @@
 #include "engine/Ventora/InteractiveScreen.h"
+#include "engine/Ventora/InvUseItem.h"
 #include "engine/Ventora/LookItem.h"
 #include "engine/Ventora/PickupItem.h"
 #include "engine/Ventora/UseItem.h"
+#include "engine/Ventora/VentoraInventoryClasses.h"
 #include "engine/Ventora/events/InventoryEvent.h"
 #include "engine/Ventora/events/ItemEvent.h"
 #include "engine/Ventora/items/SingleClickItem.h"
 #include "engine/display/events/ScreenEvent.h"
+#include "engine/support/InventoryGraphics.h"
 #include "engine/support/RoomGraphics.h"
 #include "engine/support/Thrown.h"
 
@@ -403,20 +406,23 @@ TEST_F(InteractiveScreenTest, ItemsAreRebuiltFromASavedState)
     ASSERT_TRUE(actor && actor->isClass()) << "classes in the pre-animation come back as classes";
     EXPECT_EQ(&actor->asClass(), chest);
 
+    com::quorvane::Ventora::registerVentoraInventoryClasses();
     auto withInventory = den().getSavedState();
     auto& items = withInventory.find("_items")->asRecord();
-    items[chest->textForm()].asRecord()["invItem"] = Value(platform::Record());
+    auto carried = com::quorvane::Ventora::InventoryItem::useItem(&enginetest::invGraphic("InvDenKey_GD"), 3);
+    items[chest->textForm()].asRecord()["invItem"] = Value(carried->getSavedState());
+    items[chest->textForm()].asRecord()["invItemClass"] = Value("[class InvDenKey_GD]");
     items[chest->textForm()].asRecord()["itemType"] = Value("com.quorvane.Ventora::PickupItem");
-    EXPECT_NE(thrown([&] { den().loadSavedState(withInventory); }).find("it has no inventory items"),
-              std::string::npos);
+    den().loadSavedState(withInventory);
+    auto* carrier = dynamic_cast<PickupItem*>(den().getItem(chest));
+    ASSERT_NE(carrier, nullptr);
+    auto* rebuilt = dynamic_cast<com::quorvane::Ventora::InventoryItem*>(carrier->inventoryItem());
+    ASSERT_NE(rebuilt, nullptr) << "a pickup's inventory item comes back from its record";
+    EXPECT_EQ(rebuilt->getAmount(), 3u);
 
-    for (std::string_view later : {"_mirrors", "_dialog"}) {
-        platform::Record refused = saved;
-        refused[later] = Value(platform::Record());
-        EXPECT_NE(thrown([&] { den().loadSavedState(refused); }).find("which this build cannot read"),
-                  std::string::npos)
-            << later;
-    }
+    platform::Record refused = saved;
+    refused["_mirrors"] = Value(platform::Record());
+    EXPECT_NE(thrown([&] { den().loadSavedState(refused); }).find("which this build cannot read"), std::string::npos);
 }
 
 TEST_F(InteractiveScreenTest, MapRevealNeedsANavigationScreenInThePackage)

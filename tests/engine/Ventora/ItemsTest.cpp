@@ -1,3 +1,4 @@
+#include "engine/Ventora/Dialog.h"
 #include "engine/Ventora/LookItem.h"
 #include "engine/Ventora/PickupItem.h"
 #include "engine/Ventora/UseItem.h"
@@ -5,6 +6,7 @@
 #include "engine/Ventora/events/UseEvent.h"
 #include "engine/lexora/LangController.h"
 #include "engine/lexora/LangTestTables.h"
+#include "engine/support/DialogGraphics.h"
 #include "engine/support/RoomGraphics.h"
 #include "engine/support/Thrown.h"
 
@@ -140,8 +142,10 @@ TEST_F(ItemsTest, ATextIsAMethodOfTheScreenOrALanguageKeyOrAnError)
     enginetest::TableClass table("test::DenLang", {{"dim", "It will not dim."}});
     com::quorvane::lexora::LangController::setLang(table.cls());
     lamp().addAction("dim");
-    EXPECT_EQ(thrown([&] { lamp().execute(nullptr); }),
-              "dialogs are not available yet: cannot open the dialog 'dim' in object [Den]");
+    com::quorvane::Ventora::Dialog::init(platform.stage(), &enginetest::dialogGraphic());
+    lamp().execute(nullptr);
+    ASSERT_NE(den().dialog(), nullptr);
+    EXPECT_EQ(den().dialog()->txt().text(), "It will not dim.");
 }
 
 TEST_F(ItemsTest, InventoryPairsAreStoredUnderTheirClassAndAnnounced)
@@ -210,21 +214,28 @@ TEST_F(ItemsTest, ARemovedActionStillSendsTheUseButFindsNothing)
 
 TEST_F(ItemsTest, DialogActionsAreBuiltAnnouncedAndOpenThroughTheScreen)
 {
+    com::quorvane::Ventora::Dialog::init(platform.stage(), &enginetest::dialogGraphic(), nullptr, {}, true);
+    auto shown = [&] {
+        auto* d = den().dialog();
+        std::string text = d ? d->txt().text().value_or("") : "(no dialog)";
+        den().removeDialog();
+        return text;
+    };
     auto actor = platform::make<platform::Sprite>();
     lamp().addAction(UseItem::dialogAction("lamp_hot", actor, noting("anim")));
     EXPECT_EQ(tap->last<UseEvent>()->screenItemClass(), lampClass);
-    EXPECT_EQ(thrown([&] { lamp().execute(nullptr); }),
-              "dialogs are not available yet: cannot open the dialog 'lamp_hot' in object [Den]");
+    lamp().execute(nullptr);
     EXPECT_EQ(log, (Lines{"anim/0"})) << "the animation starts before the dialog";
+    EXPECT_EQ(shown(), "lamp_hot");
 
     lamp().addAction(UseItem::invAction(key, UseItem::dialogAction("lamp_key")));
     EXPECT_EQ(tap->last<UseEvent>()->inventoryItemClass(), key);
-    EXPECT_EQ(thrown([&] { lamp().execute(inventoryItem(key).get()); }),
-              "dialogs are not available yet: cannot open the dialog 'lamp_key' in object [Den]");
+    lamp().execute(inventoryItem(key).get());
+    EXPECT_EQ(shown(), "lamp_key");
 
     UseItem::setNotWork(platform::Array{Value("not_work")});
-    EXPECT_EQ(thrown([&] { lamp().execute(inventoryItem(coin).get()); }),
-              "dialogs are not available yet: cannot open the dialog [not_work] in object [Den]");
+    lamp().execute(inventoryItem(coin).get());
+    EXPECT_EQ(shown(), "not_work");
 }
 
 TEST_F(ItemsTest, TheActionTableIsSavedAndReadBack)

@@ -385,10 +385,6 @@ TEST_F(GameScreenTest, ASavedStateBuildsTheScreenAgain)
     view->loadScreen(A);
     view->loadScreen(H);
     EXPECT_EQ(room.getActor(door)->currentFrame(), 1u) << "the enter animation shows its frame";
-
-    platform::Record withConnectors;
-    withConnectors["_connectors"] = Value(platform::Record());
-    EXPECT_THROW(room.loadSavedState(withConnectors), std::logic_error);
 }
 
 TEST(SettingsScreenTest, IsAGameScreenByName)

@@ -1,0 +1,37 @@
+#include "engine/Ventora/InvLookItem.h"
+
+#include "engine/Ventora/events/ItemEvent.h"
+#include "platform/core/Loop.h"
+
+namespace com::quorvane::Ventora {
+
+using platform::Value;
+
+PLATFORM_DEFINE_CLASS(InvLookItem, "com.quorvane.Ventora::InvLookItem", InventoryItem::staticClass())
+
+InvLookItem::InvLookItem(const platform::Class* graphicsClass, const platform::Class* lookClass, bool center,
+                         bool usePopupClass, const platform::Class* overrideGraphicsClass)
+    : InventoryItem(graphicsClass), _lookClass(lookClass), _center(center), _usePopupClass(usePopupClass),
+      _overrideGraphicsClass(overrideGraphicsClass)
+{}
+
+void InvLookItem::click(platform::MouseEvent&)
+{
+    platform::Loop::current().schedule(0, this, [this] {
+        dispatchEvent(events::ItemEvent(events::ItemEvent::LOOK, _lookClass, nullptr, nullptr,
+                                        _overrideGraphicsClass ? Value(*_overrideGraphicsClass) : Value(nullptr), {},
+                                        _center, _usePopupClass));
+    });
+}
+
+platform::Record InvLookItem::getSavedState() const
+{
+    platform::Record r = InventoryItem::getSavedState();
+    r["lookClass"] = _lookClass ? Value(_lookClass->name()) : Value(nullptr);
+    r["center"] = _center;
+    r["usePopupClass"] = _usePopupClass;
+    r["overrideGraphicsClass"] = _overrideGraphicsClass ? Value(_overrideGraphicsClass->name()) : Value(nullptr);
+    return r;
+}
+
+} // namespace com::quorvane::Ventora

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace com::quorvane::Ventora {
+
+/// Makes the dialog classes findable by name.
+void registerVentoraDialogClasses();
+
+} // namespace com::quorvane::Ventora
