@@ -1,7 +1,7 @@
 #include "Game.h"
 
-#include "Drawn.h"
 #include "Popups.h"
+#include "support/Drawn.h"
 
 #include "engine/EngineClasses.h"
 #include "engine/Ventora/QuestEngine.h"
@@ -17,6 +17,14 @@
 
 namespace fixturegame {
 
+using testsupport::box;
+using testsupport::clip;
+using testsupport::drawn;
+using testsupport::drawnClip;
+using testsupport::holder;
+using testsupport::Part;
+using testsupport::text;
+
 using com::quorvane::display::events::EngineEvent;
 using com::quorvane::display::events::ScreenEvent;
 using com::quorvane::utils::SaveSystem;
@@ -30,7 +38,7 @@ constexpr double SPOT_Y = 420, SPOT_SIZE = 120;
 
 const platform::Class& quayGraphic()
 {
-    return drawn("Quay_GD", W, H, 0x24486E, {box("water", {0, 560, W, 160}, 0x16324F)});
+    return drawn("fixture::Quay_GD", W, H, 0x24486E, {box("water", {0, 560, W, 160}, 0x16324F)});
 }
 
 struct ProgressState {
@@ -51,10 +59,10 @@ const std::vector<Puzzle>& puzzles()
 
 const platform::Class& spotGraphic(const Puzzle& puzzle)
 {
-    return drawnClip("Spot" + puzzle.name + "_GD", SPOT_SIZE, SPOT_SIZE, 0x7A5230, 2);
+    return drawnClip("fixture::Spot" + puzzle.name + "_GD", SPOT_SIZE, SPOT_SIZE, 0x7A5230, 2);
 }
 
-const platform::Class& doorGraphic() { return drawnClip("Door_GD", 140, 220, 0x5A3A20, 2); }
+const platform::Class& doorGraphic() { return drawnClip("fixture::Door_GD", 140, 220, 0x5A3A20, 2); }
 
 std::set<std::string>& Progress::solved() { return platform::Platform::current().state<ProgressState>().solved; }
 
@@ -143,7 +151,8 @@ void Quay::showDoor()
 }
 
 Menu::Menu()
-    : GraphicsDesignExtension(&drawn("Menu_GD", W, H, 0x3A2A4A, {box("playbtn", {540, 480, 200, 100}, 0xE0A030)}))
+    : GraphicsDesignExtension(
+          &drawn("fixture::Menu_GD", W, H, 0x3A2A4A, {box("playbtn", {540, 480, 200, 100}, 0xE0A030)}))
 {
     getInner("playbtn", false, true)->addEventListener(platform::MouseEvent::CLICK, this, &Menu::onPlay);
 }
@@ -151,7 +160,7 @@ Menu::Menu()
 void Menu::onPlay(platform::Event&) { dispatchEvent(EngineEvent(EngineEvent::DESTROY, Value(platform::Ref(*this)))); }
 
 Panel::Panel()
-    : Settings(&drawn("Panel_GD", W, H, 0x303040,
+    : Settings(&drawn("fixture::Panel_GD", W, H, 0x303040,
                       {box("closebtn", {1180, 20, 80, 80}, 0xB03030), box("resetbtn", {540, 320, 200, 80}, 0xC06020)}))
 {
     getInner("resetbtn", false, true)->addEventListener(platform::MouseEvent::CLICK, this, &Panel::onReset);
@@ -161,13 +170,13 @@ void Panel::onReset(platform::Event&) { createReset(&Confirm::staticClass()); }
 
 Confirm::Confirm()
     : ResetWindowBase(
-          &drawn("Confirm_GD", W, H, 0,
+          &drawn("fixture::Confirm_GD", W, H, 0,
                  {box("sheet", {390, 220, 500, 280}, 0xEEEEEE), box("cancelbtn", {430, 400, 180, 70}, 0x808080),
                   box("confirmbtn", {670, 400, 180, 70}, 0xC03030)}))
 {}
 
 Hud::Hud()
-    : CurrencyHud(&drawn("Hud_GD", 0, 0, 0,
+    : CurrencyHud(&drawn("fixture::Hud_GD", 0, 0, 0,
                          {box("openbtn", {20, 20, 80, 80}, 0x40A0C0),
                           holder("currencypanel", {120, 20, 160, 80}, "currencytxt")}),
                   &Panel::staticClass())

@@ -1,10 +1,18 @@
 #include "Popups.h"
 
-#include "Drawn.h"
+#include "support/Drawn.h"
 
 #include "engine/display/events/ScreenEvent.h"
 
 namespace fixturegame {
+
+using testsupport::box;
+using testsupport::clip;
+using testsupport::drawn;
+using testsupport::drawnClip;
+using testsupport::holder;
+using testsupport::Part;
+using testsupport::text;
 
 using com::quorvane::display::events::ScreenEvent;
 using com::quorvane::Ventora::helpers::Code;
@@ -27,7 +35,7 @@ const platform::Class& keypadGraphic()
     std::vector<Part> parts{text("txt", {440, 250, 400, 60}), closeButton()};
     for (int i = 0; i < 10; ++i)
         parts.push_back(box("btn" + std::to_string(i), {330 + i * 64.0, 400, 56, 56}));
-    return drawn("Keypad_GD", W, H, SEA, parts);
+    return drawn("fixture::Keypad_GD", W, H, SEA, parts);
 }
 
 const platform::Class& lockGraphic()
@@ -35,7 +43,7 @@ const platform::Class& lockGraphic()
     std::vector<Part> parts;
     for (int i = 0; i < 3; ++i)
         parts.push_back(holder("txt" + std::to_string(i), {500 + i * 100.0, 320, 80, 80}));
-    return drawn("Lock_GD", W, H, 0, parts);
+    return drawn("fixture::Lock_GD", W, H, 0, parts);
 }
 
 const platform::Class& orderGraphic()
@@ -43,13 +51,13 @@ const platform::Class& orderGraphic()
     std::vector<Part> parts{closeButton()};
     for (int i = 0; i < 3; ++i)
         parts.push_back(clip("btn" + std::to_string(i), {470 + i * 120.0, 300, 100, 100}, 3));
-    return drawn("Order_GD", W, H, SEA, parts);
+    return drawn("fixture::Order_GD", W, H, SEA, parts);
 }
 
 /// Four quarters of distinct colours, so that each piece shows where it belongs.
 const platform::Class& pictureGraphic()
 {
-    return drawn("Picture_GD", 200, 200, 0x000000,
+    return drawn("fixture::Picture_GD", 200, 200, 0x000000,
                  {box("nw", {0, 0, 100, 100}, 0xE0A030), box("ne", {100, 0, 100, 100}, 0x30A050),
                   box("sw", {0, 100, 100, 100}, 0x3060C0), box("se", {100, 100, 100, 100}, 0xC04080)});
 }
@@ -57,13 +65,13 @@ const platform::Class& pictureGraphic()
 const platform::Class& wiresGraphic()
 {
     return drawn(
-        "Wires_GD", W, H, SEA,
+        "fixture::Wires_GD", W, H, SEA,
         {closeButton(), clip("sol0", {60, 60, 40, 40}, 2, 0x404040), clip("sol1", {60, 120, 40, 40}, 2, 0x404040)});
 }
 
 } // namespace
 
-const platform::Class& frameGraphic() { return drawn("Frame_GD", W, H, 0x2A2A3A, {closeButton()}); }
+const platform::Class& frameGraphic() { return drawn("fixture::Frame_GD", W, H, 0x2A2A3A, {closeButton()}); }
 
 Keypad::Keypad()
     : Solvable("keypad", &keypadGraphic(), Code::Sounds{}, Code::createCoderSettings(std::nullopt, std::string("2468")))
@@ -92,7 +100,7 @@ Rotation::Rotation()
 const platform::Class& Wires::plug(int i)
 {
     static constexpr uint32_t colours[] = {0xD04040, 0xD08080, 0x40D040, 0x80D080, 0x808080, 0xA0A0A0};
-    return drawn("Plug" + std::to_string(i) + "_GD", 50, 50, colours[i]);
+    return drawn("fixture::Plug" + std::to_string(i) + "_GD", 50, 50, colours[i]);
 }
 
 Wires::Wires()

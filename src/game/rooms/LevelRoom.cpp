@@ -1,0 +1,61 @@
+#include "game/rooms/LevelRoom.h"
+
+#include "game/registry/LevelRow.h"
+#include "game/rooms/RegistrySeam.h"
+
+#include "engine/display/events/ScreenEvent.h"
+
+namespace Runequay {
+
+using com::quorvane::display::events::ScreenEvent;
+
+namespace {
+
+const platform::Class& named(std::string_view name) { return platform::ClassRegistry::global().get(name); }
+
+} // namespace
+
+LevelRoom::LevelRoom(const LevelRow& row) : InteractiveScreenGpu(&named(row.sceneGraphic()), 1, row.room), _row(row)
+{
+    addEventListener(ScreenEvent::CREATE, this, &LevelRoom::create);
+}
+
+void LevelRoom::create(platform::Event&)
+{
+    removeEventListener(ScreenEvent::CREATE, this, &LevelRoom::create);
+    const platform::Class& keypad = named(_row.keypadClass());
+    createLookItem(&named(_row.hotspot()), &keypad);
+    createActor(&named(_row.door), 1);
+}
+
+void LevelRoom::solvedA() { RegistrySeam::callWin(*this, named(_row.door)); }
+
+std::unique_ptr<platform::Class> LevelRoom::classFor(const LevelRow& row, std::string package)
+{
+    auto c =
+        std::make_unique<platform::Class>(std::move(package) + "::" + std::string(row.room), &staticClass(),
+                                          [](const platform::Class& self, const platform::Value*) {
+                                              const auto& own = *static_cast<const LevelRow*>(self.payload.get());
+                                              platform::RefPtr<platform::Object> made(platform::make<LevelRoom>(own));
+                                              made->setObjectClass(self);
+                                              return made;
+                                          });
+    c->payload = std::shared_ptr<const void>(std::shared_ptr<const void>(), &row);
+    return c;
+}
+
+const platform::Class& LevelRoom::staticClass()
+{
+    static platform::Class c("Runequay::LevelRoom", &InteractiveScreenGpu::staticClass());
+    static const bool methods = [] {
+        c.addMethod("solvedA", [](platform::Object& self, std::span<const platform::Value>) {
+            static_cast<LevelRoom&>(self).solvedA();
+            return platform::Value();
+        });
+        return true;
+    }();
+    (void)methods;
+    return c;
+}
+
+} // namespace Runequay
