@@ -1,5 +1,6 @@
 #include "engine/Ventora/InteractiveScreen.h"
 
+#include "engine/Ventora/InventoryItem.h"
 #include "engine/Ventora/Item.h"
 #include "engine/Ventora/LookItem.h"
 #include "engine/Ventora/PickupItem.h"
@@ -7,7 +8,6 @@
 #include "engine/Ventora/QuestEngine.h"
 #include "engine/Ventora/UseItem.h"
 #include "engine/Ventora/events/InventoryEvent.h"
-#include "engine/Ventora/InventoryItem.h"
 #include "engine/Ventora/events/UseEvent.h"
 #include "engine/Ventora/items/SingleClickItem.h"
 #include "engine/display/View.h"
@@ -577,7 +577,8 @@ void InteractiveScreen::loadSavedState(const platform::Record& data)
         } else if (kind == &PickupItem::staticClass()) {
             platform::RefPtr<Item> invItem;
             const Value* inv = record.find("invItem");
-            if (const platform::Class* invClass = classField(record, "invItemClass"); invClass && inv && inv->isRecord())
+            if (const platform::Class* invClass = classField(record, "invItemClass");
+                invClass && inv && inv->isRecord())
                 invItem = InventoryItem::recostructFromSave(invClass, inv->asRecord());
             const Value* preAnim = record.find("preAnim");
             item = &createPickupItem(build, std::move(invItem), preAnim ? *preAnim : Value(),

@@ -17,8 +17,8 @@
 #include "engine/display/View.h"
 #include "engine/display/events/EngineEvent.h"
 #include "engine/display/events/ScreenEvent.h"
-#include "engine/utils/FunctionReference.h"
 #include "engine/lexora/LangController.h"
+#include "engine/utils/FunctionReference.h"
 #include "engine/utils/QVSoundController.h"
 #include "platform/core/Loop.h"
 #include "platform/core/Trace.h"
@@ -362,8 +362,8 @@ void QuestEngine::addInventory(const platform::Class* inventoryGraphicsClass, pl
 {
     dropInventory();
     _inventory = platform::make<Inventory>(inventoryGraphicsClass, inventoryLoc.value_or(platform::Point{0, 0}),
-                                           blockSize, blockStartLoc, direction, std::move(items),
-                                           std::move(glowFilter), std::move(scrollSettings), effect);
+                                           blockSize, blockStartLoc, direction, std::move(items), std::move(glowFilter),
+                                           std::move(scrollSettings), effect);
     wireInventory(true);
     engineView().addChild(*_inventory);
 }
