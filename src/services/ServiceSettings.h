@@ -49,4 +49,12 @@ constexpr int FEED_MAX_BYTES = 64 * 1024;
 constexpr std::string_view SPONSOR_LINK = "https://sponsor.example.org/games";
 constexpr std::string_view DEVELOPER_LINK = "https://developer.example.net/";
 
+/// The game's built-in store pages: another game of the publisher on each store, and this
+/// game's own pages for a rating (iOS has none).
+constexpr std::string_view OTHER_GAME_ANDROID = "https://store.example.com/android/lanternkeep";
+constexpr std::string_view OTHER_GAME_IOS = "https://store.example.com/ios/lanternkeep";
+constexpr std::string_view OTHER_GAME_AMZ = "https://store.example.com/amz/lanternkeep";
+constexpr std::string_view RATING_ANDROID = "https://store.example.com/android/runequay";
+constexpr std::string_view RATING_AMZ = "https://store.example.com/amz/runequay";
+
 } // namespace com::quorvane::utils::settings

@@ -1,5 +1,7 @@
 #include "game/registry/ENUM.h"
 
+#include "services/ServiceSettings.h"
+
 #include "game/registry/LevelTable.h"
 #include "game/registry/WinSequence.h"
 #include "game/rooms/InteractiveScreenGpu.h"
@@ -44,18 +46,16 @@ using com::quorvane::utils::Utils;
 using com::quorvane::Ventora::QuestEngine;
 using platform::Value;
 
-const ENUM::LinkTable ENUM::DEFAULT_MENU_BANNER_LINK{
-    {"https://play.google.com/store/apps/details?id=com.quorvane.lanternkeep", "mangFeat_link_and"},
-    {"https://apps.apple.com/app/id1641803357", "mangFeat_link_ios"},
-    {"https://www.amazon.com/gp/product/B0C4LTRNKP", "mangFeat_link_amz"}};
-const ENUM::LinkTable ENUM::DEFAULT_ENDING_BANNER_LINK{
-    {"https://play.google.com/store/apps/details?id=com.quorvane.lanternkeep", "mang1_link_and"},
-    {"https://apps.apple.com/app/id1641803357", "mang1_link_ios"},
-    {"https://www.amazon.com/gp/product/B0C4LTRNKP", "mang1_link_amz"}};
+namespace links = com::quorvane::utils::settings;
+
+const ENUM::LinkTable ENUM::DEFAULT_MENU_BANNER_LINK{{links::OTHER_GAME_ANDROID, "mangFeat_link_and"},
+                                                     {links::OTHER_GAME_IOS, "mangFeat_link_ios"},
+                                                     {links::OTHER_GAME_AMZ, "mangFeat_link_amz"}};
+const ENUM::LinkTable ENUM::DEFAULT_ENDING_BANNER_LINK{{links::OTHER_GAME_ANDROID, "mang1_link_and"},
+                                                       {links::OTHER_GAME_IOS, "mang1_link_ios"},
+                                                       {links::OTHER_GAME_AMZ, "mang1_link_amz"}};
 const ENUM::LinkTable ENUM::DEFAULT_ENDING_RATING_LINK{
-    {"https://play.google.com/store/apps/details?id=com.quorvane.runequay", "rate_and"},
-    {"", "rate_ios"},
-    {"https://www.amazon.com/gp/product/B0C4RNQUAY", "rate_amz"}};
+    {links::RATING_ANDROID, "rate_and"}, {"", "rate_ios"}, {links::RATING_AMZ, "rate_amz"}};
 
 namespace {
 
