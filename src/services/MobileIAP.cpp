@@ -10,6 +10,9 @@
 
 #include <algorithm>
 #include <optional>
+#include <span>
+#include <string_view>
+#include <utility>
 
 namespace com::quorvane::utils {
 
@@ -142,50 +145,46 @@ template <class Handler> void unlisten(platform::EventDispatcher& d, std::string
     d.removeEventListener(type, &iap().listeners.get(), h);
 }
 
-void listenAndroidPurchase(platform::BillingAndroid& a)
+/// The listener pairs of one kind of store request, added and removed together.
+using Handler = void (IAPListeners::*)(BillingEvent&);
+using Listeners = std::span<const std::pair<std::string_view, Handler>>;
+
+constexpr std::pair<std::string_view, Handler> ANDROID_PURCHASE[]{
+    {BillingEvent::PURCHASE_SUCCEEDED, &IAPListeners::onPurchaseSucceeded},
+    {BillingEvent::PURCHASE_FAILED, &IAPListeners::onPurchaseFailed}};
+constexpr std::pair<std::string_view, Handler> FORCED_CONSUME[]{
+    {BillingEvent::CONSUME_SUCCEEDED, &IAPListeners::onForcedConsumed},
+    {BillingEvent::CONSUME_FAILED, &IAPListeners::onForcedConsumeFailed}};
+constexpr std::pair<std::string_view, Handler> CONSUME[]{
+    {BillingEvent::CONSUME_SUCCEEDED, &IAPListeners::onConsumed},
+    {BillingEvent::CONSUME_FAILED, &IAPListeners::onConsumeFailed}};
+constexpr std::pair<std::string_view, Handler> INVENTORY[]{
+    {BillingEvent::INVENTORY_LOADED, &IAPListeners::onInventoryLoaded},
+    {BillingEvent::INVENTORY_FAILED, &IAPListeners::onInventoryFailed}};
+constexpr std::pair<std::string_view, Handler> ITEM_DETAILS[]{
+    {BillingEvent::ITEM_DETAILS_LOADED, &IAPListeners::onItemDetailsLoaded},
+    {BillingEvent::ITEM_DETAILS_FAILED, &IAPListeners::onItemDetailsFailed}};
+constexpr std::pair<std::string_view, Handler> PRODUCTS[]{
+    {BillingEvent::PRODUCT_DETAILS_LOADED, &IAPListeners::onProductsLoaded},
+    {BillingEvent::PRODUCT_DETAILS_FAILED, &IAPListeners::onProductsFailed}};
+constexpr std::pair<std::string_view, Handler> IOS_PURCHASE_AND_RESTORE[]{
+    {BillingEvent::SK_PURCHASE_SUCCEEDED, &IAPListeners::onSkPurchaseSucceeded},
+    {BillingEvent::SK_PURCHASE_CANCELLED, &IAPListeners::onSkPurchaseCancelled},
+    {BillingEvent::SK_PURCHASE_DEFERRED, &IAPListeners::onSkPurchaseDeferred},
+    {BillingEvent::SK_PURCHASE_FAILED, &IAPListeners::onSkPurchaseFailed},
+    {BillingEvent::SK_PURCHASE_SUCCEEDED, &IAPListeners::onRestoredPurchase},
+    {BillingEvent::TRANSACTIONS_RESTORED, &IAPListeners::onRestored},
+    {BillingEvent::TRANSACTION_RESTORE_FAILED, &IAPListeners::onRestoreFailed}};
+
+void listenAll(platform::EventDispatcher& d, Listeners listeners)
 {
-    listen(a, BillingEvent::PURCHASE_SUCCEEDED, &IAPListeners::onPurchaseSucceeded);
-    listen(a, BillingEvent::PURCHASE_FAILED, &IAPListeners::onPurchaseFailed);
+    for (auto [type, handler] : listeners)
+        listen(d, type, handler);
 }
-void unlistenAndroidPurchase(platform::BillingAndroid& a)
+void unlistenAll(platform::EventDispatcher& d, Listeners listeners)
 {
-    unlisten(a, BillingEvent::PURCHASE_SUCCEEDED, &IAPListeners::onPurchaseSucceeded);
-    unlisten(a, BillingEvent::PURCHASE_FAILED, &IAPListeners::onPurchaseFailed);
-}
-void unlistenForcedConsume(platform::BillingAndroid& a)
-{
-    unlisten(a, BillingEvent::CONSUME_SUCCEEDED, &IAPListeners::onForcedConsumed);
-    unlisten(a, BillingEvent::CONSUME_FAILED, &IAPListeners::onForcedConsumeFailed);
-}
-void unlistenConsume(platform::BillingAndroid& a)
-{
-    unlisten(a, BillingEvent::CONSUME_SUCCEEDED, &IAPListeners::onConsumed);
-    unlisten(a, BillingEvent::CONSUME_FAILED, &IAPListeners::onConsumeFailed);
-}
-void unlistenInventory(platform::BillingAndroid& a)
-{
-    unlisten(a, BillingEvent::INVENTORY_LOADED, &IAPListeners::onInventoryLoaded);
-    unlisten(a, BillingEvent::INVENTORY_FAILED, &IAPListeners::onInventoryFailed);
-}
-void unlistenItemDetails(platform::BillingAndroid& a)
-{
-    unlisten(a, BillingEvent::ITEM_DETAILS_LOADED, &IAPListeners::onItemDetailsLoaded);
-    unlisten(a, BillingEvent::ITEM_DETAILS_FAILED, &IAPListeners::onItemDetailsFailed);
-}
-void unlistenProducts(platform::BillingIos& i)
-{
-    unlisten(i, BillingEvent::PRODUCT_DETAILS_LOADED, &IAPListeners::onProductsLoaded);
-    unlisten(i, BillingEvent::PRODUCT_DETAILS_FAILED, &IAPListeners::onProductsFailed);
-}
-void unlistenIosPurchaseAndRestore(platform::BillingIos& i)
-{
-    unlisten(i, BillingEvent::SK_PURCHASE_SUCCEEDED, &IAPListeners::onSkPurchaseSucceeded);
-    unlisten(i, BillingEvent::SK_PURCHASE_CANCELLED, &IAPListeners::onSkPurchaseCancelled);
-    unlisten(i, BillingEvent::SK_PURCHASE_DEFERRED, &IAPListeners::onSkPurchaseDeferred);
-    unlisten(i, BillingEvent::SK_PURCHASE_FAILED, &IAPListeners::onSkPurchaseFailed);
-    unlisten(i, BillingEvent::SK_PURCHASE_SUCCEEDED, &IAPListeners::onRestoredPurchase);
-    unlisten(i, BillingEvent::TRANSACTIONS_RESTORED, &IAPListeners::onRestored);
-    unlisten(i, BillingEvent::TRANSACTION_RESTORE_FAILED, &IAPListeners::onRestoreFailed);
+    for (auto [type, handler] : listeners)
+        unlisten(d, type, handler);
 }
 
 void IAPListeners::onAndroidReady(BillingEvent&)
@@ -210,21 +209,21 @@ void IAPListeners::onAndroidNotSupported(BillingEvent&)
 
 void IAPListeners::onItemDetailsLoaded(BillingEvent& e)
 {
-    unlistenItemDetails(*iap().android);
+    unlistenAll(*iap().android, ITEM_DETAILS);
     answer(IAPEvent::SUCCESS_PRODUCT_DETAILS, true, androidRecords(e.products()));
 }
 
 void IAPListeners::onItemDetailsFailed(BillingEvent& e)
 {
     platform::trace("Something went wrong loading details: " + e.message());
-    unlistenItemDetails(*iap().android);
+    unlistenAll(*iap().android, ITEM_DETAILS);
     answer(IAPEvent::FAILED_PRODUCT_DETAILS, false);
 }
 
 void IAPListeners::onPurchaseSucceeded(BillingEvent& e)
 {
     addOwned(e.itemId());
-    unlistenAndroidPurchase(*iap().android);
+    unlistenAll(*iap().android, ANDROID_PURCHASE);
     answer(IAPEvent::SUCCESS_PURCHASE, true);
 }
 
@@ -233,7 +232,7 @@ void IAPListeners::onPurchaseFailed(BillingEvent& e)
     IAPState& s = iap();
     platform::trace("Purchase of " + e.itemId() + " failed: " + e.message() + " (error " + std::to_string(e.errorId()) +
                     ")");
-    unlistenAndroidPurchase(*s.android);
+    unlistenAll(*s.android, ANDROID_PURCHASE);
     if (s.forceConsume && e.errorId() == BillingEvent::ITEM_ALREADY_OWNED) {
         listen(*s.android, BillingEvent::CONSUME_SUCCEEDED, &IAPListeners::onForcedConsumed);
         listen(*s.android, BillingEvent::CONSUME_FAILED, &IAPListeners::onForcedConsumeFailed);
@@ -246,16 +245,16 @@ void IAPListeners::onPurchaseFailed(BillingEvent& e)
 void IAPListeners::onForcedConsumed(BillingEvent& e)
 {
     IAPState& s = iap();
-    unlistenForcedConsume(*s.android);
-    listenAndroidPurchase(*s.android);
+    unlistenAll(*s.android, FORCED_CONSUME);
+    listenAll(*s.android, ANDROID_PURCHASE);
     s.android->purchaseItem(e.itemId());
 }
 
 void IAPListeners::onForcedConsumeFailed(BillingEvent&)
 {
     IAPState& s = iap();
-    unlistenForcedConsume(*s.android);
-    unlistenAndroidPurchase(*s.android);
+    unlistenAll(*s.android, FORCED_CONSUME);
+    unlistenAll(*s.android, ANDROID_PURCHASE);
     answer(IAPEvent::FAILED_PURCHASE, false);
 }
 
@@ -263,14 +262,14 @@ void IAPListeners::onConsumed(BillingEvent& e)
 {
     platform::trace("you consumed the item " + e.itemId());
     removeOwned(e.itemId());
-    unlistenConsume(*iap().android);
+    unlistenAll(*iap().android, CONSUME);
     answer(IAPEvent::SUCCESS_CONSUMPTION, true);
 }
 
 void IAPListeners::onConsumeFailed(BillingEvent& e)
 {
     platform::trace("Something went wrong consuming " + e.itemId() + ": " + e.message());
-    unlistenConsume(*iap().android);
+    unlistenAll(*iap().android, CONSUME);
     answer(IAPEvent::FAILED_CONSUMPTION, false);
 }
 
@@ -278,55 +277,55 @@ void IAPListeners::onInventoryLoaded(BillingEvent& e)
 {
     IAPState& s = iap();
     s.owned = e.purchases();
-    unlistenInventory(*s.android);
+    unlistenAll(*s.android, INVENTORY);
     answer(IAPEvent::SUCCESS_LOAD_INVENTORY_ITEMS, true);
 }
 
 void IAPListeners::onInventoryFailed(BillingEvent& e)
 {
     platform::trace("Something went wrong loading inventory: " + e.message());
-    unlistenInventory(*iap().android);
+    unlistenAll(*iap().android, INVENTORY);
     answer(IAPEvent::FAILED_LOAD_INVENTORY_ITEMS, false);
 }
 
 void IAPListeners::onProductsLoaded(BillingEvent& e)
 {
-    unlistenProducts(*iap().ios);
+    unlistenAll(*iap().ios, PRODUCTS);
     answer(IAPEvent::SUCCESS_PRODUCT_DETAILS, true, iosRecords(e.products()));
 }
 
 void IAPListeners::onProductsFailed(BillingEvent& e)
 {
     platform::trace("Error loading products: " + e.message());
-    unlistenProducts(*iap().ios);
+    unlistenAll(*iap().ios, PRODUCTS);
     answer(IAPEvent::FAILED_PRODUCT_DETAILS, false);
 }
 
 void IAPListeners::onSkPurchaseSucceeded(BillingEvent& e)
 {
     addOwned(e.itemId());
-    unlistenIosPurchaseAndRestore(*iap().ios);
+    unlistenAll(*iap().ios, IOS_PURCHASE_AND_RESTORE);
     answer(IAPEvent::SUCCESS_PURCHASE, true);
 }
 
 void IAPListeners::onSkPurchaseCancelled(BillingEvent& e)
 {
     platform::trace("The user decided not to buy: " + e.itemId());
-    unlistenIosPurchaseAndRestore(*iap().ios);
+    unlistenAll(*iap().ios, IOS_PURCHASE_AND_RESTORE);
     answer(IAPEvent::FAILED_PURCHASE, false);
 }
 
 void IAPListeners::onSkPurchaseDeferred(BillingEvent& e)
 {
     platform::trace("Waiting for permission to buy: " + e.itemId());
-    unlistenIosPurchaseAndRestore(*iap().ios);
+    unlistenAll(*iap().ios, IOS_PURCHASE_AND_RESTORE);
     answer(IAPEvent::FAILED_PURCHASE, false);
 }
 
 void IAPListeners::onSkPurchaseFailed(BillingEvent& e)
 {
     platform::trace("Error purchasing product: " + e.message());
-    unlistenIosPurchaseAndRestore(*iap().ios);
+    unlistenAll(*iap().ios, IOS_PURCHASE_AND_RESTORE);
     answer(IAPEvent::FAILED_PURCHASE, false);
 }
 
@@ -335,14 +334,14 @@ void IAPListeners::onRestoredPurchase(BillingEvent& e) { addOwned(e.itemId()); }
 void IAPListeners::onRestored(BillingEvent&)
 {
     platform::trace("restore complete!");
-    unlistenIosPurchaseAndRestore(*iap().ios);
+    unlistenAll(*iap().ios, IOS_PURCHASE_AND_RESTORE);
     answer(IAPEvent::SUCCESS_PURCHASE, true);
 }
 
 void IAPListeners::onRestoreFailed(BillingEvent& e)
 {
     platform::trace("Something went wrong restoring transactions: " + e.message());
-    unlistenIosPurchaseAndRestore(*iap().ios);
+    unlistenAll(*iap().ios, IOS_PURCHASE_AND_RESTORE);
     answer(IAPEvent::FAILED_PURCHASE, false);
 }
 
@@ -412,7 +411,7 @@ void MobileIAP::buyItem(std::string_view id, bool forceConsume)
     s.forceConsume = forceConsume;
     // Reference counts free at once; there is no collection to hurry before the store's sheet.
     if (s.android) {
-        listenAndroidPurchase(*s.android);
+        listenAll(*s.android, ANDROID_PURCHASE);
         s.android->purchaseItem(id);
     } else if (s.ios) {
         listen(*s.ios, BillingEvent::SK_PURCHASE_SUCCEEDED, &IAPListeners::onSkPurchaseSucceeded);
