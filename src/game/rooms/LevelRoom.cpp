@@ -2,6 +2,7 @@
 
 #include "game/registry/LevelRow.h"
 #include "game/rooms/RegistrySeam.h"
+#include "game/rooms/RoomKinds.h"
 
 #include "engine/display/events/ScreenEvent.h"
 
@@ -33,10 +34,10 @@ void LevelRoom::solvedA() { RegistrySeam::callWin(*this, named(_row.door)); }
 std::unique_ptr<platform::Class> LevelRoom::classFor(const LevelRow& row, std::string package)
 {
     auto c =
-        std::make_unique<platform::Class>(std::move(package) + "::" + std::string(row.room), &staticClass(),
+        std::make_unique<platform::Class>(std::move(package) + "::" + std::string(row.room), &RoomKinds::kindOf(row),
                                           [](const platform::Class& self, const platform::Value*) {
                                               const auto& own = *static_cast<const LevelRow*>(self.payload.get());
-                                              platform::RefPtr<platform::Object> made(platform::make<LevelRoom>(own));
+                                              platform::RefPtr<platform::Object> made(RoomKinds::make(own));
                                               made->setObjectClass(self);
                                               return made;
                                           });

@@ -1,0 +1,27 @@
+#include "game/rooms/RoomKinds.h"
+
+#include "game/registry/LevelRow.h"
+#include "game/rooms/LevelRoom.h"
+#include "game/rooms/WeatherRoom.h"
+
+namespace Runequay {
+
+namespace {
+
+bool hasWeather(const LevelRow& row) { return row.variant == Variant::Rain || row.variant == Variant::Snow; }
+
+} // namespace
+
+platform::Ref<LevelRoom> RoomKinds::make(const LevelRow& row)
+{
+    if (hasWeather(row))
+        return platform::make<WeatherRoom>(row);
+    return platform::make<LevelRoom>(row);
+}
+
+const platform::Class& RoomKinds::kindOf(const LevelRow& row)
+{
+    return hasWeather(row) ? WeatherRoom::staticClass() : LevelRoom::staticClass();
+}
+
+} // namespace Runequay
