@@ -145,8 +145,9 @@ void InteractiveScreenGpu::createStaticDoorImage(Actor& actor)
     platform::Weak<platform::GpuImage> placed(*_door);
     platform::Loop::current().schedule(0, this, [this, placed] {
         if (platform::GpuImage* image = placed.get(); image && image == _door.get()) {
+            // Just above the background; at the bottom when the room's picture is missing.
             GpuLayer::removeFromLayer(*image);
-            GpuLayer::addToLayer(*image, 1);
+            GpuLayer::addToLayer(*image, _bg ? 1 : 0);
         }
     });
     _doorActor = platform::RefPtr<Actor>(&actor);

@@ -24,10 +24,18 @@ LevelRoom::LevelRoom(const LevelRow& row) : InteractiveScreenGpu(&named(row.scen
 void LevelRoom::create(platform::Event&)
 {
     removeEventListener(ScreenEvent::CREATE, this, &LevelRoom::create);
-    const platform::Class& keypad = named(_row.keypadClass());
-    createLookItem(&named(_row.hotspot()), &keypad);
-    createActor(&named(_row.door), 1);
+    declareItems();
 }
+
+void LevelRoom::declareItems()
+{
+    declareHotspot();
+    declareDoor();
+}
+
+void LevelRoom::declareHotspot() { createLookItem(&named(_row.hotspot()), &named(_row.keypadClass())); }
+
+void LevelRoom::declareDoor() { createActor(&named(_row.door), 1); }
 
 void LevelRoom::solvedA() { RegistrySeam::callWin(*this, named(_row.door)); }
 

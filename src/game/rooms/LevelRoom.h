@@ -23,6 +23,13 @@ public:
     /// The class of that row's room, "<room package>::<Room>".
     [[nodiscard]] static std::unique_ptr<platform::Class> classFor(const LevelRow& row, std::string package);
 
+protected:
+    /// What the room holds, declared at its first showing, lowest first: by default the keypad
+    /// hotspot and the door. Rooms with props declare theirs among them.
+    virtual void declareItems();
+    void declareHotspot();
+    void declareDoor();
+
 private:
     void create(platform::Event& e);
 

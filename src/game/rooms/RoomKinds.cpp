@@ -2,6 +2,7 @@
 
 #include "game/registry/LevelRow.h"
 #include "game/rooms/LevelRoom.h"
+#include "game/rooms/PropRoom.h"
 #include "game/rooms/WeatherRoom.h"
 
 namespace Runequay {
@@ -16,12 +17,18 @@ platform::Ref<LevelRoom> RoomKinds::make(const LevelRow& row)
 {
     if (hasWeather(row))
         return platform::make<WeatherRoom>(row);
+    if (PropRoom::hasProps(row))
+        return platform::make<PropRoom>(row);
     return platform::make<LevelRoom>(row);
 }
 
 const platform::Class& RoomKinds::kindOf(const LevelRow& row)
 {
-    return hasWeather(row) ? WeatherRoom::staticClass() : LevelRoom::staticClass();
+    if (hasWeather(row))
+        return WeatherRoom::staticClass();
+    if (PropRoom::hasProps(row))
+        return PropRoom::staticClass();
+    return LevelRoom::staticClass();
 }
 
 } // namespace Runequay

@@ -84,7 +84,9 @@ TEST_F(RoomTest, ARoomShowsItsHotspotAndClosedDoorAndMakesThemOnlyOnce)
         com::quorvane::display::Actor* door = room.getActor(&named(std::string(row.door)));
         ASSERT_NE(door, nullptr);
         EXPECT_FALSE(door->visible()) << "the door shows as a GPU image";
-        EXPECT_NE(room.door(), nullptr);
+        ASSERT_NE(room.door(), nullptr);
+        platform.advance(20);
+        EXPECT_NE(room.door()->parent(), nullptr) << "on the layer, even with no background picture below it";
         const std::size_t children = room.numChildren();
 
         enter(level == 1 ? 2 : 1);
