@@ -21,6 +21,8 @@ constexpr const char* SOUNDFONT_PREFIX = "FluidR3Mono";
 // Quieter than this counts as silence: well under the quietest note, above the synthesiser's floor.
 constexpr const char* SILENCE = "0.02%";
 constexpr const char* PEAK_DB = "-1";
+// The game plays its music at 1.4 times its level: a looped tune leaves that headroom.
+constexpr const char* LOOP_PEAK_DB = "-4";
 
 fs::path findSoundfont()
 {
@@ -99,9 +101,10 @@ void bakeSound(const fs::path& source, const fs::path& mp3)
     runProgram({"fluidsynth", "-ni", "-q", "-F", raw.string(), "-O", "float", "-r", "44100", "-o",
                 "synth.dynamic-sample-loading=1", findSoundfont().string(), midi.string()});
 
-    std::vector<std::string> sox{"sox",   raw.string(), "-b", "16",    clean.string(), "norm",
-                                 PEAK_DB, "silence",    "1",  "0.001", SILENCE};
-    if (isLoop(source)) {
+    const bool loop = isLoop(source);
+    std::vector<std::string> sox{"sox",  raw.string(), "-b", "16", clean.string(), "norm", loop ? LOOP_PEAK_DB : PEAK_DB,
+                                 "silence", "1", "0.001", SILENCE};
+    if (loop) {
         // The tune's own length from its first note, padded first in case the synthesiser ends early.
         TuneTiming timing = TuneTiming::read(midi);
         std::string length = seconds(timing.end - timing.firstNote);
