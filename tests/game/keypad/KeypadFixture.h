@@ -19,6 +19,7 @@
 #include "engine/display/View.h"
 #include "engine/ext/Settings.h"
 #include "engine/particles/Pixelator.h"
+#include "engine/support/ActorGraphics.h"
 #include "engine/support/TempAssetDir.h"
 #include "engine/support/TraceCapture.h"
 #include "engine/utils/AssetManagerWrapper.h"
@@ -86,6 +87,43 @@ inline void keypadGraphic(std::size_t buttons)
         s->addChild(*boxAt("closebtn", {1180, 20, 80, 80}, 0xB03030));
         return platform::Ref<platform::DisplayObject>(*s);
     });
+}
+
+/// A clip of `frames` frames, each a box at `at`; `anim` adds an inner clip "anim" of 20 frames to
+/// that frame, and `door` makes the first child a door: a backing and a leaf.
+inline void clipGraphic(const std::string& name, int frames, platform::Rectangle at, int anim = 0, bool door = false)
+{
+    auto timeline = std::make_shared<platform::Timeline>();
+    auto inner = enginetest::emptyFrames(20);
+    for (int f = 1; f <= frames; ++f) {
+        platform::TimelineFrame frame;
+        platform::TimelineChild face;
+        face.id = 1;
+        face.create = [at, door, f] {
+            auto s = platform::make<platform::Sprite>();
+            if (door)
+                s->addChild(*gametest::boxAt("backing", {0, 0, 10, 10}, 0x101010));
+            s->addChild(*gametest::boxAt("face", at, 0x305070 + 0x102010 * uint32_t(f)));
+            return platform::Ref<platform::DisplayObject>(*s);
+        };
+        frame.children.push_back(std::move(face));
+        if (f == anim) {
+            platform::TimelineChild clip;
+            clip.id = 2;
+            clip.name = "anim";
+            clip.create = [inner] {
+                return platform::Ref<platform::DisplayObject>(platform::make<platform::MovieClip>(inner));
+            };
+            frame.children.push_back(std::move(clip));
+        }
+        timeline->frames.push_back(std::move(frame));
+    }
+    platform::ClassRegistry::global().add(
+        name, &platform::MovieClip::staticClass(), [timeline](const platform::Class& self, const platform::Value*) {
+            platform::RefPtr<platform::Object> made(platform::make<platform::MovieClip>(timeline));
+            made->setObjectClass(self);
+            return made;
+        });
 }
 
 /// A door of two frames: frame 1's first child holds a backing and one leaf, or two.

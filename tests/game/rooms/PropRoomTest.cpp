@@ -15,52 +15,17 @@ using com::quorvane::Ventora::PopupScreen;
 using com::quorvane::Ventora::UseItem;
 using Runequay::PropContent;
 
-/// A prop of five frames at a place of its own, with an "anim" clip on frame 2.
-void propGraphic(const std::string& name, platform::Rectangle at)
-{
-    if (platform::ClassRegistry::global().find(name))
-        return;
-    auto inner = std::make_shared<platform::Timeline>();
-    inner->frames.resize(4);
-    auto timeline = std::make_shared<platform::Timeline>();
-    for (int f = 1; f <= 5; ++f) {
-        platform::TimelineFrame frame;
-        platform::TimelineChild body;
-        body.id = 1;
-        body.name = "body";
-        body.matrix = platform::Matrix(1, 0, 0, 1, at.x, at.y);
-        body.create = [at] {
-            return platform::Ref<platform::DisplayObject>(*gametest::boxAt("body", {0, 0, at.width, at.height}));
-        };
-        frame.children.push_back(std::move(body));
-        if (f == 2) {
-            platform::TimelineChild anim;
-            anim.id = 2;
-            anim.name = "anim";
-            anim.create = [inner] {
-                return platform::Ref<platform::DisplayObject>(platform::make<platform::MovieClip>(inner));
-            };
-            frame.children.push_back(std::move(anim));
-        }
-        timeline->frames.push_back(std::move(frame));
-    }
-    platform::ClassRegistry::global().add(
-        name, &platform::MovieClip::staticClass(), [timeline](const platform::Class& self, const platform::Value*) {
-            platform::RefPtr<platform::Object> made(platform::make<platform::MovieClip>(timeline));
-            made->setObjectClass(self);
-            return made;
-        });
-}
-
 struct PropRoomTest : gametest::RoomsFixture {
     PropRoomTest()
     {
         for (unsigned level :
              {6u, 16u, 41u, 52u, 60u, 65u, 67u, 70u, 76u, 119u, 123u, 141u, 166u, 167u, 183u, 188u, 190u}) {
             const PropContent& p = PropContent::of(level);
-            propGraphic(std::string(p.prop), {100, 600, 120, 120});
-            if (!p.second.empty())
-                propGraphic(std::string(p.second), {300, 600, 100, 100});
+            // Five frames, the second with an "anim" clip, clear of the hotspot and the door.
+            if (!platform::ClassRegistry::global().find(p.prop))
+                gametest::clipGraphic(std::string(p.prop), 5, {100, 600, 120, 120}, 2);
+            if (!p.second.empty() && !platform::ClassRegistry::global().find(p.second))
+                gametest::clipGraphic(std::string(p.second), 5, {300, 600, 100, 100}, 2);
             for (std::string_view sound : p.sounds)
                 if (!sound.empty())
                     com::quorvane::utils::AssetManagerWrapper::enqueue("snds/" + std::string(sound) + ".mp3");
