@@ -12,6 +12,7 @@
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Stage.h"
 #include "platform/runtime/Fixture.h"
+#include "support/Shown.h"
 
 #include <stdexcept>
 
@@ -34,19 +35,6 @@ struct RegistryState {
 };
 
 RegistryState& registryState() { return platform::Platform::current().state<RegistryState>(); }
-
-platform::DisplayObject* findShown(platform::DisplayObject& root, const std::string& name)
-{
-    if (!root.visible())
-        return nullptr;
-    if (root.name() == name)
-        return &root;
-    if (auto* c = dynamic_cast<platform::DisplayObjectContainer*>(&root))
-        for (std::size_t i = c->numChildren(); i-- > 0;)
-            if (platform::DisplayObject* found = findShown(c->getChildAt(i), name))
-                return found;
-    return nullptr;
-}
 
 } // namespace
 
@@ -164,7 +152,7 @@ Launch::~Launch()
 
 void Launch::tap(platform::DisplayObject& target) { platform::testing::tap(p, target); }
 
-platform::DisplayObject* Launch::shown(const std::string& name) { return findShown(p.stage(), name); }
+platform::DisplayObject* Launch::shown(const std::string& name) { return testsupport::findShown(p.stage(), name); }
 
 void Launch::tapShown(const std::string& name)
 {
