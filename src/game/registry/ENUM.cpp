@@ -248,12 +248,14 @@ std::string ENUM::mapFileString(unsigned level)
     return "map/rest/Map-" + std::to_string(mapPictureOf(level)) + ".jpg";
 }
 
+std::string ENUM::mapPictureName(unsigned level) { return "Map-" + std::to_string(mapPictureOf(level)); }
+
 std::vector<std::string> ENUM::pictureNames(unsigned level)
 {
     const LevelRow& row = LevelTable::row(level);
     std::vector<std::string> names{row.backgroundName(), row.solutionName()};
     if (getLevelIndex(level) != -1)
-        names.push_back("Map-" + std::to_string(mapPictureOf(level)));
+        names.push_back(mapPictureName(level));
     return names;
 }
 
@@ -335,8 +337,7 @@ void ENUM::showMap()
     engine->loadScreen(&platform::ClassRegistry::global().get("MapNew"));
     RegistryState& s = state();
     unsigned level = s.currentLevel - 1;
-    s.mapReturn =
-        platform::make<MapReturn>(s.entry, "Map-" + std::to_string(mapPictureOf(level)), [] { loadScreen(); });
+    s.mapReturn = platform::make<MapReturn>(s.entry, mapPictureName(level), [] { loadScreen(); });
     if (com::quorvane::display::Screen* map = View::currentScreen())
         map->addEventListener(ScreenEvent::SCREEN_UNLOAD, s.mapReturn.get(), &MapReturn::onUnloaded, 0,
                               platform::Hold::Weak);

@@ -81,6 +81,8 @@ public:
     [[nodiscard]] static int getCurrentLevelIndex();
     [[nodiscard]] static int getNextLevelIndex();
     [[nodiscard]] static const StoreLink& getDefaultBannerData(const LinkTable& table);
+    /// The asset name of the map picture shown on the way into that displayed level.
+    [[nodiscard]] static std::string mapPictureName(unsigned level);
 
     [[nodiscard]] static platform::Record getSavedState();
     /// Takes each stored value that is a whole number in its range; any other keeps its value.

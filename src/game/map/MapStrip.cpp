@@ -1,0 +1,214 @@
+#include "game/map/MapStrip.h"
+
+#include "game/map/MapNew.h"
+
+#include "platform/display/Bitmap.h"
+#include "platform/render/BitmapOps.h"
+#include "platform/runtime/Platform.h"
+
+#include <cmath>
+
+namespace Runequay {
+
+using com::quorvane::display::BigImage;
+using platform::BitmapData;
+
+namespace {
+
+// A map value of 128 moves nothing: the road already travelled stands still.
+constexpr uint32_t STILL = 0xFF808080;
+constexpr double WAVE_SCALE = 20;
+constexpr double WAVE_STEP = 2;
+const platform::DisplacementMapFilter::Margins WAVE_MARGINS{2, -2, 0, -2};
+
+void drawOver(BitmapData& target, const BitmapData& picture, platform::Point at)
+{
+    auto shown = platform::make<platform::Bitmap>(platform::RefPtr<BitmapData>(const_cast<BitmapData*>(&picture)));
+    platform::Platform::current().drawToBitmap(target, *shown, platform::Matrix::translation(at.x, at.y));
+}
+
+} // namespace
+
+MapStrip::MapStrip(const BitmapData& slide, const BitmapData& question, int hiddenCount, MapGeometry geometry,
+                   unsigned textureLimit)
+    : _geometry(geometry), _limit(textureLimit), _mold(slide.clone()), _picture(slide.clone())
+{
+    const platform::Rectangle size{0, 0, double(question.width()), double(question.height())};
+    for (int j = 0; j < hiddenCount; ++j) {
+        platform::Point at = _geometry.hiddenOnStrip(j);
+        auto saved = platform::make<BitmapData>(question.width(), question.height(), false, 0xFF000000);
+        saved->copyPixels(*_mold, {std::floor(at.x), std::floor(at.y), size.width, size.height}, {0, 0});
+        _hidden.push_back(saved);
+        drawOver(*_mold, question, {std::floor(at.x), std::floor(at.y)});
+    }
+    makeWaveSource();
+    _waveOffset = {0, waveTop()};
+}
+
+MapStrip::~MapStrip()
+{
+    dropImage();
+    for (const auto& saved : _hidden)
+        saved->dispose();
+    _mold->dispose();
+    _picture->dispose();
+    if (_waveSource)
+        _waveSource->dispose();
+    if (_waveMap)
+        _waveMap->dispose();
+}
+
+int MapStrip::width() const { return _mold->width(); }
+int MapStrip::height() const { return _mold->height(); }
+
+void MapStrip::makeWaveSource()
+{
+    const int w = 2 * width();
+    const int limit = int(_limit);
+    int h = std::min(height(), limit);
+    // A shorter texture ends on a whole stop, so that the cut falls between the same two stops.
+    if (h < height())
+        h -= int(std::ceil((MapNew::SCROLL_NUM - std::fmod(height() - h, MapNew::SCROLL_NUM)) * _geometry.ratio.y));
+    const int tileW = int(std::floor(w / MapNew::PERLIN_CUTS.x));
+    const int tileH = int(std::floor(h / MapNew::PERLIN_CUTS.y));
+    if (w <= 0 || h <= 0 || tileW <= 0 || tileH <= 0)
+        return;
+    auto tile = platform::make<BitmapData>(tileW, tileH, false, 0xFF000000);
+    platform::PerlinOptions noise;
+    noise.baseX = tileW / 5.0;
+    noise.baseY = tileH / 2.0;
+    noise.octaves = 3;
+    noise.seed = 5;
+    noise.stitch = true;
+    noise.fractal = false;
+    noise.grayScale = true;
+    platform::perlinNoise(*tile, noise);
+    _waveSource = platform::make<BitmapData>(w, h, false, STILL);
+    for (int row = 0; row < int(MapNew::PERLIN_CUTS.y); ++row)
+        for (int column = 0; column < int(MapNew::PERLIN_CUTS.x); ++column)
+            _waveSource->copyPixels(*tile, tile->rect(), {double(column * tileW), double(row * tileH)});
+    tile->dispose();
+}
+
+double MapStrip::waveTop() const { return _waveSource ? height() - _waveSource->height() : 0; }
+
+void MapStrip::restartWave()
+{
+    if (_filter)
+        _waveOffset = _filter->mapOffset();
+    _waveOffset.y = waveTop();
+    if (_filter)
+        _filter->setMapOffset(_waveOffset);
+}
+
+void MapStrip::reset(int uncovered, int markedStops, const BitmapData& marker)
+{
+    _picture->dispose();
+    _picture = _mold->clone();
+    const int count = int(_hidden.size());
+    for (int n = 0; n < uncovered && n < count; ++n)
+        uncover(count - 1 - n);
+    for (int k = 0; k < markedStops; ++k)
+        stamp(marker, k);
+}
+
+void MapStrip::stamp(const BitmapData& marker, int stopIndex)
+{
+    platform::Point at = _geometry.markerOnStrip(stopIndex);
+    drawOver(*_picture, marker, at);
+}
+
+void MapStrip::uncover(int hidden)
+{
+    if (hidden < 0 || hidden >= int(_hidden.size()))
+        return;
+    platform::Point at = _geometry.hiddenOnStrip(hidden);
+    const BitmapData& saved = *_hidden[std::size_t(hidden)];
+    _picture->copyPixels(saved, saved.rect(), {std::floor(at.x), std::floor(at.y)});
+}
+
+double MapStrip::y() const { return _roller ? _roller->y() : 0; }
+
+void MapStrip::setY(double y)
+{
+    if (_roller)
+        _roller->setY(y);
+}
+
+void MapStrip::dropImage()
+{
+    if (_filter) {
+        _waveOffset = _filter->mapOffset();
+        if (_roller)
+            _roller->setFilter(nullptr);
+        _filter = nullptr;
+    }
+    if (_roller) {
+        _roller->dispose();
+        _roller = nullptr;
+    }
+}
+
+void MapStrip::rebuild(bool wave)
+{
+    platform::RefPtr<platform::GpuContainer> parent(_roller ? _roller->parent() : nullptr);
+    const std::size_t index = parent ? parent->childIndex(*_roller).value_or(parent->numChildren()) : 0;
+    const double x = _roller ? _roller->x() : _geometry.stripX();
+    const double y = _roller ? _roller->y() : 0;
+    dropImage();
+    const double cut = double(_limit);
+    _roller = platform::make<BigImage>(*_picture, platform::Point{cut, cut});
+    _roller->setPosition(x, y);
+    if (wave && _waveMap) {
+        _filter = platform::make<platform::DisplacementMapFilter>(*_waveMap, platform::ColorChannel::Red,
+                                                                  platform::ColorChannel::Red, WAVE_SCALE, WAVE_SCALE);
+        // The map is wider than the strip and reaches below the road still ahead: repeating it
+        // would only bring the wave back onto the road already travelled.
+        _filter->setRepeat(false);
+        _filter->setMargins(WAVE_MARGINS);
+        _filter->setMapOffset(_waveOffset);
+        _roller->setFilter(_filter);
+    }
+    if (parent)
+        parent->addChildAt(*_roller, std::min(index, parent->numChildren()));
+}
+
+void MapStrip::cutWave(int stopIndex)
+{
+    if (!_waveSource)
+        return;
+    const int w = _waveSource->width(), h = _waveSource->height();
+    auto cut = platform::make<BitmapData>(w, h, false, STILL);
+    const double rows = h - MapNew::WAVE_MARGIN - (stopIndex + 2) * _geometry.stop();
+    if (rows > 0)
+        cut->copyPixels(*_waveSource, {0, 0, double(w), std::floor(rows)}, {0, 0});
+    auto texture = platform::make<platform::GpuTexture>(platform::Ref<BitmapData>(cut));
+    if (_filter)
+        _filter->setMap(texture);
+    if (_waveMap)
+        _waveMap->dispose();
+    _waveMap = texture;
+}
+
+void MapStrip::moveWave(platform::Point by)
+{
+    _waveOffset = _filter ? _filter->mapOffset() : _waveOffset;
+    _waveOffset.x += by.x;
+    _waveOffset.y += by.y;
+    if (_filter)
+        _filter->setMapOffset(_waveOffset);
+}
+
+void MapStrip::waveFrame()
+{
+    if (!_filter || !_waveMap)
+        return;
+    platform::Point at = _filter->mapOffset();
+    at.x -= WAVE_STEP;
+    if (at.x < -std::ceil(_waveMap->width() / 2.0))
+        at.x = 0;
+    _waveOffset = at;
+    _filter->setMapOffset(at);
+}
+
+} // namespace Runequay
