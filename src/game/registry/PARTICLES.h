@@ -25,7 +25,12 @@ public:
     static const std::string_view PARTICLE_SNOW_C;
     static const std::string_view PARTICLE_FIREWORK_C;
 
-    /// The textures, drawn for the running platform.
+    /// The art of the textures (art/particles).
+    static constexpr std::string_view RAIN_GRAPHIC = "ParticleRain_GD";
+    static constexpr std::string_view SNOW_GRAPHIC = "ParticleSnow_GD";
+    static constexpr std::string_view FIREWORK_GRAPHIC = "ParticleFirework_GD";
+
+    /// The textures, drawn once for the running platform from their art.
     static platform::Ref<platform::BitmapData> PARTICLE_RAIN_G();
     static platform::Ref<platform::BitmapData> PARTICLE_SNOW_G();
     static platform::Ref<platform::BitmapData> PARTICLE_FIREWORK_G();
