@@ -30,11 +30,7 @@ std::string_view deviceKindName(DeviceKind kind)
     return "desktop";
 }
 
-Device::Device(DeviceKind kind, std::string storageDirectory) : _kind(kind), _storage(std::move(storageDirectory))
-{
-    if (kind == DeviceKind::Desktop)
-        _deviceOrientation = "default";
-}
+Device::Device(DeviceKind kind, std::string storageDirectory) : _kind(kind), _storage(std::move(storageDirectory)) {}
 
 std::string Device::manufacturer() const
 {

@@ -63,7 +63,7 @@ private:
     std::string _storage;
     int _width = 1280;
     int _height = 720;
-    std::string _deviceOrientation = "rotatedRight";
+    std::string _deviceOrientation = "default";
     std::string _stageOrientation = "default";
     bool _keepAwake = false;
     bool _immersive = false;

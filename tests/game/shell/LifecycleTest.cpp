@@ -237,3 +237,13 @@ TEST_F(ShellLifecycle, AFramedPopupsCloseButtonKeepsItsMarginFromWhatShows)
         EXPECT_NEAR(note->closebtn()->y(), shape.y, 0.5);
     }
 }
+
+TEST_F(ShellLifecycle, EveryDeviceShowsTheGameInLandscape)
+{
+    for (auto kind : {platform::DeviceKind::Desktop, platform::DeviceKind::Android, platform::DeviceKind::Ios}) {
+        Launch s(files, kind, 1280, 720);
+        s.awaitMenu();
+        EXPECT_EQ(com::quorvane::display::Engine::getScreenSize(s.p.stage()), (platform::Point{1280, 720}))
+            << "device " << int(kind);
+    }
+}
