@@ -44,7 +44,7 @@ std::map<std::string, std::set<std::string_view>> bakedSounds()
 /// The sounds that the program's code plays by a literal name.
 std::set<std::string> soundsNamedInTheCode()
 {
-    const fs::path src = fs::path(__FILE__).parent_path().parent_path().parent_path().parent_path() / "src";
+    const fs::path src = fs::path(RQ_SOURCE_DIR) / "src";
     std::set<std::string> names;
     for (const fs::directory_entry& e : fs::recursive_directory_iterator(src)) {
         if (e.path().extension() != ".cpp" && e.path().extension() != ".h")

@@ -1,0 +1,181 @@
+#include "Player.h"
+
+#include "engine/Ventora/PopupScreen.h"
+#include "engine/Ventora/QuestEngine.h"
+#include "engine/display/Screen.h"
+#include "engine/display/View.h"
+#include "game/Game.h"
+#include "game/keypad/Keypad.h"
+#include "game/shell/MobileMain.h"
+#include "platform/device/Device.h"
+#include "platform/display/BitmapData.h"
+#include "platform/display/DisplayObjectContainer.h"
+#include "platform/display/ImageFile.h"
+#include "platform/display/Stage.h"
+#include "platform/display/TextField.h"
+#include "platform/runtime/Platform.h"
+
+#include <stdexcept>
+
+namespace shots {
+
+using platform::DisplayObject;
+
+namespace {
+
+bool shownInWorld(const DisplayObject& object)
+{
+    for (const DisplayObject* at = &object; at; at = at->parent())
+        if (!at->visible() || at->alpha() <= 0)
+            return false;
+    return true;
+}
+
+/// The first shown object, depth first from the top, that the test accepts.
+const DisplayObject* findShown(const DisplayObject& root, const std::function<bool(const DisplayObject&)>& accept)
+{
+    if (!root.visible() || root.alpha() <= 0)
+        return nullptr;
+    if (const auto* container = dynamic_cast<const platform::DisplayObjectContainer*>(&root))
+        for (std::size_t i = container->numChildren(); i-- > 0;)
+            if (const DisplayObject* found = findShown(container->getChildAt(i), accept))
+                return found;
+    return accept(root) ? &root : nullptr;
+}
+
+} // namespace
+
+Player::Player(platform::Options options) : _options(std::move(options))
+{
+    if (_options.dataDir.empty())
+        throw std::invalid_argument("The player needs a storage folder of its own");
+    start();
+}
+
+Player::~Player() { stop(); }
+
+void Player::start()
+{
+    _platform = std::make_unique<platform::Platform>(_options, platform::Platform::Screen::Headless);
+    Runequay::registerGameClasses();
+    _app = platform::make<Runequay::MobileMain>(Runequay::gameParts());
+    _platform->stage().addChild(*_app);
+}
+
+void Player::stop()
+{
+    if (!_platform)
+        return;
+    if (_app->parent())
+        _platform->stage().removeChild(*_app);
+    if (auto* engine = _app->engine())
+        engine->endGame();
+    _app = nullptr;
+    _platform->advance(1000);
+    _platform.reset();
+}
+
+void Player::relaunch()
+{
+    stop();
+    start();
+}
+
+const DisplayObject* Player::shown(std::string_view name) const
+{
+    for (platform::Stage* stage : {&_platform->systemStage(), &_platform->stage()})
+        if (const DisplayObject* found = findShown(*stage, [&](const DisplayObject& o) { return o.name() == name; }))
+            return found;
+    return nullptr;
+}
+
+const DisplayObject* Player::shownOfClass(std::string_view graphic) const
+{
+    return findShown(_platform->stage(),
+                     [&](const DisplayObject& o) { return o.objectClass().simpleName() == graphic; });
+}
+
+void Player::tap(const DisplayObject& target)
+{
+    if (!shownInWorld(target))
+        throw std::runtime_error(target.toString() + " is not shown");
+    platform::Rectangle r = target.getBounds(nullptr);
+    double x = r.x + r.width / 2, y = r.y + r.height / 2;
+    _platform->pointerDown(x, y);
+    _platform->advance(50);
+    _platform->pointerUp(x, y);
+    _platform->advance(17);
+}
+
+void Player::tapShown(std::string_view name)
+{
+    const DisplayObject* found = shown(name);
+    if (!found)
+        throw std::runtime_error("nothing named '" + std::string(name) + "' is shown");
+    tap(*found);
+}
+
+void Player::tapClass(std::string_view graphic)
+{
+    const DisplayObject* found = shownOfClass(graphic);
+    if (!found)
+        throw std::runtime_error("no " + std::string(graphic) + " is shown");
+    tap(*found);
+}
+
+void Player::type(std::string_view word)
+{
+    auto* keypad = dynamic_cast<Runequay::Keypad*>(com::quorvane::Ventora::PopupScreen::popup());
+    if (!keypad)
+        throw std::runtime_error("no keypad is open to type " + std::string(word));
+    for (char letter : word) {
+        const DisplayObject* key = nullptr;
+        for (std::size_t i = 0; !key; ++i) {
+            auto* caption = dynamic_cast<platform::TextField*>(keypad->getInner("letter" + std::to_string(i), true));
+            if (!caption)
+                throw std::runtime_error(std::string("no key of the keypad shows ") + letter);
+            if (caption->text() == std::string(1, letter))
+                key = keypad->getInner("btn" + std::to_string(i));
+        }
+        tap(*key);
+    }
+}
+
+void Player::back()
+{
+    _platform->key(platform::Device::BACK_KEY);
+    _platform->advance(17);
+}
+
+void Player::await(const std::string& what, const std::function<bool()>& ready, double limitMs)
+{
+    for (double waited = 0; !ready(); waited += 100) {
+        if (waited >= limitMs)
+            throw std::runtime_error(what + " did not show within " + std::to_string(int(limitMs / 1000)) + " s");
+        _platform->advance(100);
+    }
+}
+
+void Player::awaitMenu()
+{
+    await("the main menu", [this] { return shown("startbtn") != nullptr; });
+}
+
+void Player::awaitScreen(std::string_view className, double limitMs)
+{
+    await(
+        "the screen " + std::string(className),
+        [className] {
+            const platform::Class* c = com::quorvane::display::View::currentScreenClass();
+            return c && c->simpleName() == className;
+        },
+        limitMs);
+}
+
+void Player::shot(const std::filesystem::path& file)
+{
+    std::filesystem::create_directories(file.parent_path());
+    platform::savePngFile(*_platform->screenshot(), file);
+}
+
+} // namespace shots
