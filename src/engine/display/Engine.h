@@ -33,6 +33,8 @@ public:
 
     void init(View& view);
     [[nodiscard]] platform::Sprite& engineView() const noexcept { return *_engineView; }
+    /// The main view given to `init`, or null before it.
+    [[nodiscard]] View* mainView() const noexcept { return _view.get(); }
 
     void loadScreen(const platform::Class* screen = nullptr, const platform::Class* overrideGraphicsClass = nullptr);
     void removeScreen(const platform::Class* screen);

@@ -10,6 +10,7 @@
 #include "engine/display/Splash.h" // the type of the splash that this game goes without
 #include "engine/display/View.h"
 #include "engine/display/events/EngineEvent.h"
+#include "engine/display/events/ScreenEvent.h"
 #include "engine/lexora/LangController.h"
 #include "engine/particles/Pixelator.h"
 #include "engine/utils/AssetManagerWrapper.h"
@@ -46,6 +47,7 @@ using com::quorvane::display::GpuLayer;
 using com::quorvane::display::Hud;
 using com::quorvane::display::View;
 using com::quorvane::display::events::EngineEvent;
+using com::quorvane::display::events::ScreenEvent;
 using com::quorvane::lexora::LangController;
 using com::quorvane::particles::Pixelator;
 using com::quorvane::utils::AssetManagerWrapper;
@@ -268,7 +270,7 @@ void MobileMain::barebonesLoaded()
         engine()->loadScreen(_parts.finalScreen);
         Hud::hide();
     }
-    Engine::resize();
+    fitViewToFirstScreen();
     VersionController::logProgress("G_Start");
     // The GPU layer takes no touches of its own: the classic display above it has them all.
     AssetManagerWrapper::enqueue("snds/rest");
@@ -277,6 +279,26 @@ void MobileMain::barebonesLoaded()
     // An exit window opened while the game loaded belongs to the menu, which is gone now.
     discardWindow();
     setBack(Back::Game);
+}
+
+void MobileMain::fitViewToFirstScreen()
+{
+    // A level is entered only once its pictures are in, which may be a later turn: fitting the
+    // view before its first screen is there would leave that room unscaled and off-centre.
+    View* view = engine() ? engine()->mainView() : nullptr;
+    if (!view || view->shownScreen()) {
+        Engine::resize();
+        return;
+    }
+    view->addEventListener(ScreenEvent::SCREEN_ADDED, this, &MobileMain::onFirstScreen);
+}
+
+void MobileMain::onFirstScreen(ScreenEvent& e)
+{
+    if (auto* view = dynamic_cast<View*>(e.currentTarget()))
+        view->removeEventListener(ScreenEvent::SCREEN_ADDED, this, &MobileMain::onFirstScreen);
+    // On the next turn: the screen measures its design size as it loads, just after it is added.
+    Engine::resize(std::nullopt, 0);
 }
 
 void MobileMain::onPause(platform::Event&)

@@ -10,6 +10,10 @@ namespace platform {
 class KeyboardEvent;
 }
 
+namespace com::quorvane::display::events {
+class ScreenEvent;
+}
+
 namespace Runequay {
 
 class ResetWindow;
@@ -34,6 +38,8 @@ private:
     void startGame(platform::Event& e);
     void finishedLoadingFirstLevel();
     void barebonesLoaded();
+    void fitViewToFirstScreen();
+    void onFirstScreen(com::quorvane::display::events::ScreenEvent& e);
     void onPause(platform::Event& e);
     void onResume(platform::Event& e);
     void onResize(platform::Event& e);

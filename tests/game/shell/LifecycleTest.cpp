@@ -247,3 +247,19 @@ TEST_F(ShellLifecycle, EveryDeviceShowsTheGameInLandscape)
             << "device " << int(kind);
     }
 }
+
+TEST_F(ShellLifecycle, TheFirstRoomIsFittedToTheScreenAlsoWhenItIsEnteredLater)
+{
+    // The registry enters a level only once its pictures are in, which may be turns after the
+    // game has started.
+    for (double enterMs : {-1.0, 300.0}) {
+        Launch s(files, platform::DeviceKind::Desktop, 1280, 720);
+        s.registry().enterMs = enterMs;
+        s.awaitMenu();
+        s.play();
+        s.p.advance(400);
+        ASSERT_NE(View::currentScreen(), nullptr) << enterMs;
+        // 1280 by 960 on a 1280 by 720 screen: the view is moved up by half of the 240 it overflows.
+        EXPECT_DOUBLE_EQ(View::resizeViewOffset(), 120) << enterMs;
+    }
+}

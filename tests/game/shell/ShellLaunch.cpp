@@ -92,7 +92,11 @@ Runequay::GameParts Registry::parts()
     parts.nextLevel = [](bool skipMap) {
         current().calls.push_back(skipMap ? "next without map" : "next");
         ++current().currentLevel;
-        com::quorvane::display::Engine::instance()->loadScreen(&Room::staticClass());
+        auto enter = [] { com::quorvane::display::Engine::instance()->loadScreen(&Room::staticClass()); };
+        if (current().enterMs < 0)
+            enter();
+        else
+            platform::Loop::current().schedule(current().enterMs, &registryState().owner.get(), enter);
     };
     parts.decreaseLevelUponExitToMenu = [] {
         current().calls.push_back("decrease");

@@ -25,6 +25,8 @@ struct Registry {
     bool firstLoad = true;
     /// How long the room to enter takes to load.
     double preloadMs = 0;
+    /// How long `nextLevel` takes to enter the room; negative enters it at once.
+    double enterMs = -1;
     std::vector<std::string> calls;
     std::filesystem::path appDir;
 
