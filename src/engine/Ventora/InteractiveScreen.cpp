@@ -4,6 +4,7 @@
 #include "engine/Ventora/Item.h"
 #include "engine/Ventora/LookItem.h"
 #include "engine/Ventora/PickupItem.h"
+#include "engine/Ventora/PopupMirror.h"
 #include "engine/Ventora/PopupScreen.h"
 #include "engine/Ventora/QuestEngine.h"
 #include "engine/Ventora/UseItem.h"
@@ -76,6 +77,15 @@ const platform::Class& InteractiveScreen::staticClass()
         });
         c.addMethod("itemCreated", [=](platform::Object& o, std::span<const Value> args) {
             return Value(self(o).itemCreated(classArg(args, 0)));
+        });
+        c.addMethod("removeMirror", [=](platform::Object& o, std::span<const Value> args) {
+            Value manual = arg(args, 1);
+            self(o).removeMirror(classArg(args, 0), manual.isMissing() || manual.truthy());
+            return Value();
+        });
+        c.addMethod("updateMirror", [=](platform::Object& o, std::span<const Value> args) {
+            self(o).updateMirror(classArg(args, 0), arg(args, 1));
+            return Value();
         });
         c.addMethod("createUseItem", [=](platform::Object& o, std::span<const Value> args) {
             Value anim = arg(args, 1), name = arg(args, 2);
@@ -399,12 +409,15 @@ void InteractiveScreen::mapReveal(const Value& screen, std::function<void()> fin
 void InteractiveScreen::bubbleEvent(platform::Event& e)
 {
     auto* itemEvent = dynamic_cast<ItemEvent*>(&e);
+    bool taken = false;
     if (itemEvent && itemEvent->item()) {
         Item& item = *itemEvent->item();
         bool singleUse =
             itemEvent->type() == ItemEvent::USE && item.objectClass().base() == &items::SingleClickItem::staticClass();
-        if ((singleUse || itemEvent->type() == ItemEvent::PICKUP) && item.parent() == this)
+        if ((singleUse || itemEvent->type() == ItemEvent::PICKUP) && item.parent() == this) {
             removeItem(item);
+            taken = true;
+        }
     }
     auto* preAnimEvent = dynamic_cast<display::events::PreAnimEvent*>(&e);
     Value preAnim = preAnimEvent ? preAnimEvent->preAnim() : Value();
@@ -423,13 +436,25 @@ void InteractiveScreen::bubbleEvent(platform::Event& e)
         animateActor(preAnim, carried);
         const platform::Class* key =
             actorClass->isClass() ? &actorClass->asClass() : &Utils::stringToClass(actorClass->asString());
-        if (display::Actor* actor = getActor(key))
+        display::Actor* actor = getActor(key);
+        if (actor && actor->watching()) {
             actor->addEventListener(ActorEvent::ANIM_FINISHED, this, &InteractiveScreen::onPreAnimFinished);
+        } else if (taken) {
+            // Nothing will end: an item already gone from the room must still arrive.
+            ActorEvent finished(ActorEvent::ANIM_FINISHED, carried);
+            postAnim(&finished);
+        }
         return;
     }
     const Value* loc = anim.find("loc");
-    if (loc && !loc->isMissing())
+    if (loc && !loc->isMissing()) {
+        // Nobody walks here: the event is dropped, unless its item has already left the room.
+        if (taken) {
+            ActorEvent finished(ActorEvent::ANIM_FINISHED, carried);
+            postAnim(&finished);
+        }
         return;
+    }
     if (anim.find("func"))
         animateActor(preAnim, carried);
     ActorEvent finished(ActorEvent::ANIM_FINISHED, carried);
@@ -524,9 +549,91 @@ void InteractiveScreen::destroy(bool dontDispatch)
                 _itemsCreated->erase(key);
         }
     }
+    if (_mirrors) {
+        std::vector<const platform::Class*> classes;
+        for (const auto& [popupClass, mirror] : *_mirrors)
+            classes.push_back(popupClass);
+        for (const platform::Class* popupClass : classes)
+            removeMirror(popupClass, false);
+    }
     removeDialog();
     _dialogsCreated.reset();
-    // The mirrors are taken down here once they exist.
+}
+
+// Popup mirrors.
+
+PopupMirror& InteractiveScreen::mirrorOverItem(display::Actor& item, const platform::Class* popupClass)
+{
+    if (!popupClass)
+        throw std::logic_error("A mirror needs the class of its popup");
+    if (_mirrors)
+        if (auto it = _mirrors->find(popupClass); it != _mirrors->end() && it->second)
+            removeMirror(popupClass, true);
+    auto mirror = platform::make<PopupMirror>(popupClass, item);
+    if (!_mirrors)
+        _mirrors.emplace();
+    _mirrors->insert_or_assign(popupClass, mirror);
+    addChild(*mirror);
+    return *mirror;
+}
+
+InteractiveScreen::MirrorMap::iterator InteractiveScreen::findMirror(const platform::Class* popupClass)
+{
+    if (_mirrors)
+        if (auto it = _mirrors->find(popupClass); it != _mirrors->end())
+            return it;
+    const platform::Class* screen = screenClass() ? screenClass() : &objectClass();
+    throw std::logic_error("No mirror for the popup " + classText(popupClass) + " in " + screen->textForm() +
+                           "; export the room's graphics again with the mirror of that popup");
+}
+
+void InteractiveScreen::updateMirror(const platform::Class* popupClass, const Value& mirrorData)
+{
+    auto it = findMirror(popupClass);
+    if (!it->second)
+        return;
+    it->second->updateMirror(mirrorData.isRecord() ? mirrorData.asRecord() : platform::Record());
+}
+
+void InteractiveScreen::removeMirror(const platform::Class* popupClass, bool manualCall)
+{
+    auto it = findMirror(popupClass);
+    if (platform::RefPtr<PopupMirror> mirror = it->second) {
+        mirror->destroy();
+        if (mirror->parent() == this)
+            removeChild(*mirror);
+    }
+    if (manualCall)
+        _mirrors->erase(it);
+    else
+        it->second = nullptr;
+}
+
+void InteractiveScreen::loadSavedMirrors(const platform::Record& data)
+{
+    const Value* mirrors = data.find("_mirrors");
+    if (!mirrors || !mirrors->isRecord())
+        return;
+    for (const auto& [name, value] : mirrors->asRecord().fields) {
+        const platform::Class& popupClass = Utils::stringToClass(name);
+        if (!value.isRecord()) {
+            if (!_mirrors)
+                _mirrors.emplace();
+            _mirrors->insert_or_assign(&popupClass, nullptr);
+            continue;
+        }
+        const platform::Record& record = value.asRecord();
+        const Value* itemName = record.find("item");
+        const platform::Class* itemClass =
+            itemName && itemName->isString() ? &Utils::stringToClass(itemName->asString()) : nullptr;
+        display::Actor* item = getItem(itemClass);
+        if (!item)
+            item = getActor(itemClass);
+        if (!item)
+            throw std::logic_error("The mirror of " + popupClass.textForm() + " in " + self().toText() + " sits over " +
+                                   classText(itemClass) + ", which the room does not have");
+        mirrorOverItem(*item, &popupClass).loadSavedState(record);
+    }
 }
 
 platform::Record InteractiveScreen::getSavedState() const
@@ -534,9 +641,20 @@ platform::Record InteractiveScreen::getSavedState() const
     platform::Record r = GameScreen::getSavedState();
     if (_items) {
         platform::Record items;
-        for (const auto& [key, item] : *_items)
+        Value* actors = r.find("_actors");
+        for (const auto& [key, item] : *_items) {
             items[classText(key)] = Value(item->getSavedState());
+            // An animated item is an actor too; it comes back as an item only.
+            if (actors && actors->isRecord())
+                actors->asRecord().erase(classText(key));
+        }
         r["_items"] = Value(std::move(items));
+    }
+    if (_mirrors) {
+        platform::Record mirrors;
+        for (const auto& [popupClass, mirror] : *_mirrors)
+            mirrors[popupClass->name()] = mirror ? Value(mirror->getSavedState()) : Value(nullptr);
+        r["_mirrors"] = Value(std::move(mirrors));
     }
     if (_dialog)
         r["_dialog"] = Value(_dialog->getSavedState());
@@ -545,12 +663,10 @@ platform::Record InteractiveScreen::getSavedState() const
 
 void InteractiveScreen::loadSavedState(const platform::Record& data)
 {
-    if (const Value* v = data.find("_mirrors"); v && !v->isMissing())
-        throw std::logic_error("The saved state of " + self().toText() +
-                               " holds '_mirrors', which this build cannot read: it has no popup mirrors");
     GameScreen::loadSavedState(data);
     const Value* items = data.find("_items");
     if (!items || !items->isRecord()) {
+        loadSavedMirrors(data);
         loadSavedDialog(data);
         return;
     }
@@ -560,8 +676,15 @@ void InteractiveScreen::loadSavedState(const platform::Record& data)
         const platform::Class* own = classField(record, "itemType");
         if (!own)
             own = &key;
-        const platform::Class* kind = own->base() && own->base() != &Item::staticClass() ? own->base() : own;
-        const platform::Class* override = own != kind ? &key : nullptr;
+        // The engine kind it derives from, however deep; an item class keyed by itself supplies
+        // its own graphic, any other key is the graphic it was given.
+        const platform::Class* kind = own;
+        while (kind && kind != &LookItem::staticClass() && kind != &PickupItem::staticClass() &&
+               kind != &UseItem::staticClass())
+            kind = kind->base();
+        if (!kind)
+            continue;
+        const platform::Class* override = own != kind && own != &key ? &key : nullptr;
         const platform::Class* build = own != kind ? own : &key;
         std::optional<platform::Point> loc;
         if (const Value* l = record.find("loc"); l && l->isRecord()) {
@@ -572,7 +695,7 @@ void InteractiveScreen::loadSavedState(const platform::Record& data)
         }
         Item* item = nullptr;
         if (kind == &LookItem::staticClass()) {
-            item = &createLookItem(build, classField(record, "lookClass"), boolField(record, "usePopupClass", true),
+            item = &createLookItem(&key, classField(record, "lookClass"), boolField(record, "usePopupClass", true),
                                    classField(record, "overrideGraphicsClass"), loc, boolField(record, "center", true));
         } else if (kind == &PickupItem::staticClass()) {
             platform::RefPtr<Item> invItem;
@@ -583,16 +706,16 @@ void InteractiveScreen::loadSavedState(const platform::Record& data)
             const Value* preAnim = record.find("preAnim");
             item = &createPickupItem(build, std::move(invItem), preAnim ? *preAnim : Value(),
                                      classField(record, "pickupSoundOverride"), {}, override, loc);
-        } else if (kind == &UseItem::staticClass()) {
+        } else {
             const Value* initial = record.find("initialAnim");
             item = &createUseItem(build, initial ? *initial : Value(false), {}, override, loc);
-        } else {
-            continue;
         }
         item->loadSavedState(record);
     }
+    loadSavedMirrors(data);
     loadSavedDialog(data);
-    zIndexReorder({display::ReorderList(*_items)});
+    zIndexReorder(
+        {display::ReorderList(*_items), _mirrors ? display::ReorderList(*_mirrors) : display::ReorderList(nullptr)});
 }
 
 } // namespace com::quorvane::Ventora

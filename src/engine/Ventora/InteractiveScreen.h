@@ -5,10 +5,10 @@
 //
 // A room hosts one dialog at a time and locks its input around it: the whole view for a part
 // without options, the inventory and, by an invisible back lock, the room for a part with them.
-// Popup mirrors join here too (the map of mirrors by popup class, `updateMirror`,
-// `removeMirror`). Until they exist a saved state that names mirrors is refused.
+// It also keeps the mirrors of its popups, by popup class, over the items they belong to.
 
 #include "engine/Ventora/Dialog.h"
+#include "engine/Ventora/PopupMirror.h"
 #include "engine/Ventora/UseItem.h"
 #include "engine/Ventora/events/DialogEvent.h"
 #include "engine/Ventora/events/ItemEvent.h"
@@ -104,6 +104,14 @@ public:
     /// The open dialog, or null.
     [[nodiscard]] Dialog* dialog() const noexcept { return _dialog.get(); }
 
+    /// Shows a popup's last state on its mirror; throws for a class that has no mirror here.
+    void updateMirror(const platform::Class* popupClass, const platform::Value& mirrorData);
+    /// A manual removal forgets the class; otherwise later updates and removals do nothing.
+    void removeMirror(const platform::Class* popupClass, bool manualCall = true);
+    /// Null entries are mirrors removed without forgetting their class.
+    using MirrorMap = std::map<const platform::Class*, platform::RefPtr<PopupMirror>>;
+    [[nodiscard]] const std::optional<MirrorMap>& mirrors() const noexcept { return _mirrors; }
+
     void addListeners() override;
     void removeListeners() override;
     void destroy(bool dontDispatch = false) override;
@@ -115,6 +123,8 @@ protected:
                                      bool usePopupClass = true, const platform::Class* overrideGraphicsClass = nullptr,
                                      std::optional<platform::Point> loc = std::nullopt, bool center = true);
     Item& createItem(Item& item, std::optional<platform::Point> loc = std::nullopt, std::string forceName = {});
+    /// The mirror of `popupClass` over `item`, on top of the room; replaces an earlier one.
+    PopupMirror& mirrorOverItem(display::Actor& item, const platform::Class* popupClass);
     /// Null stays null; a key that holds another kind is misuse.
     [[nodiscard]] UseItem* getUseItem(const platform::Class* itemClass) const;
     void toggleVisibility(bool on, std::initializer_list<const platform::Class*> classes);
@@ -171,6 +181,9 @@ private:
     void hearDialog(bool on);
     [[nodiscard]] platform::RefPtr<platform::Bitmap> mainDialogActor() const;
     void loadSavedDialog(const platform::Record& record);
+    void loadSavedMirrors(const platform::Record& record);
+    [[nodiscard]] MirrorMap::iterator findMirror(const platform::Class* popupClass);
+    std::optional<MirrorMap> _mirrors;
     platform::RefPtr<Dialog> _dialog;
     std::optional<std::map<std::string, bool>> _dialogsCreated;
     platform::RefPtr<platform::Sprite> _dialogBackLock;

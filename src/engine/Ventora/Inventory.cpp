@@ -1,5 +1,7 @@
 #include "engine/Ventora/Inventory.h"
 
+#include "engine/display/Tooltip.h"
+
 #include "engine/Ventora/DraggableItem.h"
 #include "engine/Ventora/InvClickItem.h"
 #include "engine/Ventora/InvLookItem.h"
@@ -43,6 +45,8 @@ struct InventoryState {
     bool animated = false;
     std::vector<platform::Weak<InventoryItem>> animStack;
     bool vertical = false;
+    /// Outlive every bar.
+    std::optional<std::map<const platform::Class*, display::Tooltip::Record>> tooltips;
 };
 
 InventoryState& state() { return platform::Platform::current().state<InventoryState>(); }
@@ -154,9 +158,15 @@ InventoryItem* Inventory::getItem(const platform::Class* itemClass)
     return it == s.held.end() ? nullptr : &it->second.get();
 }
 
-void Inventory::bindTooltip(const platform::Class*, std::variant<std::string, TooltipRecord>)
+void Inventory::bindTooltip(const platform::Class* item, std::variant<std::string, TooltipRecord> tooltip)
 {
-    throw std::logic_error("Inventory tooltips need the tooltip service, which this build does not have");
+    InventoryState& s = state();
+    if (!s.tooltips)
+        s.tooltips.emplace();
+    TooltipRecord record = std::holds_alternative<TooltipRecord>(tooltip)
+                               ? std::get<TooltipRecord>(std::move(tooltip))
+                               : display::Tooltip::createTooltip(std::get<std::string>(std::move(tooltip)));
+    s.tooltips->insert_or_assign(item, std::move(record));
 }
 
 Inventory::ScrollSettings Inventory::createScrollSettings(unsigned itemsNum, const platform::Class* rightGraphics,
@@ -276,11 +286,21 @@ void Inventory::listenToClicks(InventoryItem& item, bool on)
     }
 }
 
-// The tooltip service joins in these two: `bindTooltip` refuses every registration until it
-// exists, so no item has a tooltip to bind or unbind yet.
-void Inventory::bindItemTooltip(InventoryItem&) {}
+void Inventory::bindItemTooltip(InventoryItem& item)
+{
+    const auto& tooltips = state().tooltips;
+    if (!tooltips)
+        return;
+    if (auto it = tooltips->find(item.itemClass()); it != tooltips->end())
+        display::Tooltip::bind(item, it->second);
+}
 
-void Inventory::unbindItemTooltip(InventoryItem&) {}
+void Inventory::unbindItemTooltip(InventoryItem& item)
+{
+    const auto& tooltips = state().tooltips;
+    if (tooltips && tooltips->contains(item.itemClass()))
+        display::Tooltip::unbind(item);
+}
 
 void Inventory::update(int step)
 {

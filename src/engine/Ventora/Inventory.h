@@ -5,11 +5,11 @@
 // engine object opens popups, runs functions, switches screens and combines items. There is one
 // bar at a time; the rest of the engine reaches it through the statics.
 //
-// Tooltips over items join here: `bindTooltip` registers them by item class and the bar binds
-// and unbinds them as its items come, go and are selected. Without the tooltip service the
-// registration is refused, so no binding is ever asked for.
+// Tooltips over items: `bindTooltip` registers them by item class and the bar binds and unbinds
+// them as its items come, go, are dragged and while the bar is disabled.
 
 #include "engine/Ventora/InventoryItem.h"
+#include "engine/display/Tooltip.h"
 #include "engine/utils/GraphicsDesignExtension.h"
 #include "platform/display/GlowFilter.h"
 #include "platform/display/MouseEvent.h"
@@ -60,12 +60,7 @@ public:
         bool drag = false;
     };
     /// What a tooltip shows: a language key (or raw text) and its options.
-    struct TooltipRecord {
-        std::string txt;
-        const platform::Class* graphicsOverride = nullptr;
-        bool rawTxt = false;
-        bool dub = false;
-    };
+    using TooltipRecord = display::Tooltip::Record;
 
     Inventory(const platform::Class* graphicsClass, Loc loc, platform::Point blockSize,
               std::optional<platform::Point> blockStartLoc = std::nullopt, int direction = 1,

@@ -20,6 +20,7 @@
 #include "engine/lexora/LangController.h"
 #include "engine/utils/FunctionReference.h"
 #include "engine/utils/QVSoundController.h"
+#include "engine/utils/Utils.h"
 #include "platform/core/Loop.h"
 #include "platform/core/Trace.h"
 #include "platform/display/Bitmap.h"
@@ -202,13 +203,17 @@ void QuestEngine::removePopup(ScreenEvent* e)
     if (!_popup)
         return;
     platform::Ref<PopupScreen> layer(*_popup);
-    if (auto* popup = dynamic_cast<PopupExtension*>(layer->shownScreen()); popup && popup->mirrorScreen())
-        throw std::logic_error("The popup " + popup->objectClass().textForm() +
-                               " mirrors itself onto a room, but this build has no popup mirrors");
+    platform::RefPtr<PopupExtension> mirrored(dynamic_cast<PopupExtension*>(layer->shownScreen()));
     layer->beforeClose();
     wirePopupLayer(false);
     if (platform::DisplayObjectContainer* parent = layer->parent()) {
         parent->removeChild(layer.get());
+        if (mirrored && mirrored->mirrorScreen() && _view)
+            if (auto* room = dynamic_cast<InteractiveScreen*>(&getScreen(mirrored->mirrorScreen()))) {
+                const platform::Class* own =
+                    mirrored->screenClass() ? mirrored->screenClass() : &mirrored->objectClass();
+                room->updateMirror(own, mirrored->getMirrorData());
+            }
         if (display::Screen* room = _view ? _view->shownScreen() : nullptr; e && room) {
             platform::Ref<display::Screen> held(*room);
             room->dispatchEvent(*e);
@@ -514,6 +519,127 @@ void QuestEngine::testDialogs(platform::RefPtr<platform::Bitmap> testPic, bool r
         for (const auto& [key, text] : *all)
             parts.push_back(Dialog::createPart(raw ? text : key, pic, {}, std::nullopt, {}, {}, {}, rawTxt));
     room->createDialog(std::move(parts));
+}
+
+// The snapshot.
+
+platform::Record QuestEngine::getSavedState() const
+{
+    platform::Record r = Engine::getSavedState();
+    if (_inventory)
+        r["_inventory"] = platform::Value(_inventory->getSavedState());
+    if (_useItemsActions)
+        r["_useItemsActions"] = actionsRecord();
+    if (_popup)
+        r["_popup"] = platform::Value(_popup->getSavedState());
+    return r;
+}
+
+platform::Value QuestEngine::actionsRecord() const
+{
+    auto nameOf = [](const platform::Class* c) { return c ? c->textForm() : std::string("null"); };
+    platform::Record rows;
+    for (const auto& [itemClass, row] : *_useItemsActions) {
+        platform::Record entries;
+        for (const auto& [invClass, entry] : row) {
+            if (const auto* screens = std::get_if<std::vector<platform::Ref<display::Screen>>>(&entry)) {
+                platform::Array names;
+                for (const platform::Ref<display::Screen>& screen : *screens)
+                    names.emplace_back((screen->screenClass() ? *screen->screenClass() : screen->objectClass()).name());
+                entries[nameOf(invClass)] = platform::Value(std::move(names));
+                continue;
+            }
+            const Combination& combination = std::get<Combination>(entry);
+            platform::Record record;
+            if (auto* result = dynamic_cast<InventoryItem*>(combination.item.get())) {
+                record["item"] = platform::Value(result->getSavedState());
+                record["itemClass"] = nameOf(result->itemClass());
+            }
+            record["func"] = combination.func ? combination.func.toValue() : platform::Value(nullptr);
+            entries[nameOf(invClass)] = platform::Value(std::move(record));
+        }
+        rows[nameOf(itemClass)] = platform::Value(std::move(entries));
+    }
+    return platform::Value(std::move(rows));
+}
+
+void QuestEngine::loadSavedState(const platform::Record& data)
+{
+    // The dialog open when the restore began, which reopening the popup must not lose.
+    platform::RefPtr<Dialog> dialog(Dialog::instance());
+    Engine::loadSavedState(data);
+    if (const platform::Value* inventory = data.find("_inventory"); inventory && inventory->isRecord() && _inventory)
+        _inventory->loadSavedState(inventory->asRecord());
+    _useItemsActions.reset();
+    if (const platform::Value* actions = data.find("_useItemsActions"); actions && actions->isRecord())
+        loadActions(actions->asRecord());
+    if (const platform::Value* popup = data.find("_popup"); popup && popup->isRecord())
+        loadPopup(popup->asRecord(), dialog.get());
+}
+
+void QuestEngine::loadActions(const platform::Record& actions)
+{
+    auto classOf = [](const std::string& name) -> const platform::Class* {
+        return name == "null" ? nullptr : &utils::Utils::stringToClass(name);
+    };
+    for (const auto& [rowName, row] : actions.fields) {
+        platform::trace(rowName);
+        const platform::Class* itemClass = classOf(rowName);
+        if (!row.isRecord())
+            continue;
+        for (const auto& [invName, entry] : row.asRecord().fields) {
+            const platform::Class* invClass = classOf(invName);
+            if (entry.isArray()) {
+                std::vector<const platform::Class*> screens;
+                for (const platform::Value& screen : entry.asArray())
+                    screens.push_back(&utils::Utils::stringToClass(screen.asString()));
+                UseEvent e(UseEvent::CREATE, itemClass, invClass, std::move(screens));
+                onUseCreate(e);
+            } else if (entry.isRecord()) {
+                const platform::Record& record = entry.asRecord();
+                platform::RefPtr<InventoryItem> result;
+                const platform::Value* item = record.find("item");
+                const platform::Value* resultClass = record.find("itemClass");
+                if (item && item->isRecord() && resultClass && resultClass->isString())
+                    result = InventoryItem::recostructFromSave(&utils::Utils::stringToClass(resultClass->asString()),
+                                                               item->asRecord());
+                const platform::Value* func = record.find("func");
+                createInvActions(itemClass, invClass, result.get(),
+                                 func && !func->isNull() ? utils::Callback::fromValue(*func) : utils::Callback());
+            }
+        }
+    }
+}
+
+void QuestEngine::loadPopup(const platform::Record& popup, Dialog* dialog)
+{
+    const platform::Value* current = popup.find("_currentScreen");
+    if (!current || !current->isString())
+        return;
+    const platform::Class& popupClass = utils::Utils::stringToClass(current->asString());
+    const platform::Value* override = popup.find("_currentPopupOverrideGraphicsClass");
+    const platform::Class* overrideClass =
+        override && override->isString() ? &utils::Utils::stringToClass(override->asString()) : nullptr;
+    const platform::Value* framed = popup.find("usePopupClass");
+    bool usePopupClass = framed && framed->truthy();
+    auto open = [&] {
+        ItemEvent e(ItemEvent::LOOK, &popupClass, nullptr, nullptr,
+                    overrideClass ? platform::Value(*overrideClass) : platform::Value(), {}, true, usePopupClass);
+        openPopup(e);
+    };
+    open();
+    platform::trace("Load popup screens saved data");
+    _popup->loadSavedState(popup);
+    removePopup();
+    const platform::Value* isOpen = popup.find("isOpen");
+    if (isOpen && isOpen->truthy()) {
+        open();
+    } else if (dialog) {
+        Dialog::setInstance(dialog);
+        EngineEvent lock(EngineEvent::DISABLE_ENGINE_VIEW,
+                         _view ? platform::Value(platform::RefPtr<platform::Object>(_view)) : platform::Value(), true);
+        disableEngineView(lock);
+    }
 }
 
 void QuestEngine::onGpuResize(platform::Event&)

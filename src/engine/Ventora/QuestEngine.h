@@ -6,8 +6,7 @@
 // The inventory bar is optional: `addInventory` makes it, its four listeners (look, click,
 // combination, switch) are wired to it, and the inventory commands, popups, pickups, uses,
 // combinations and resizes act on it when there is one. Dialogs take the view's offset from
-// `resize`. Popup mirrors join through `removePopup`, which refuses a mirrored popup until then;
-// the engine snapshot through overrides of `getSavedState` and `loadSavedState`.
+// `resize`. A popup that mirrors itself updates its room's mirror when `removePopup` closes it.
 
 #include "engine/Ventora/Inventory.h"
 #include "engine/display/Engine.h"
@@ -28,6 +27,7 @@ class ScreenEvent;
 
 namespace com::quorvane::Ventora {
 
+class Dialog;
 class Item;
 class PopupScreen;
 
@@ -92,6 +92,11 @@ public:
                       const platform::Class* effect = nullptr);
     [[nodiscard]] Inventory* inventory() const noexcept { return _inventory.get(); }
 
+    /// The whole game in progress: the main view's screens, the inventory, the item actions and
+    /// the popup layer with whether a popup was open.
+    [[nodiscard]] platform::Record getSavedState() const override;
+    void loadSavedState(const platform::Record& data) override;
+
     void disableInventory(events::InventoryEvent* e = nullptr);
     void enableInventory(events::InventoryEvent* e = nullptr);
     void showInventory(events::InventoryEvent* e = nullptr);
@@ -126,6 +131,9 @@ private:
     void onGpuResize(platform::Event& e);
     void wireInventory(bool on);
     void dropInventory();
+    [[nodiscard]] platform::Value actionsRecord() const;
+    void loadActions(const platform::Record& actions);
+    void loadPopup(const platform::Record& popup, Dialog* dialog);
 
     platform::RefPtr<PopupScreen> _popup;
     platform::Weak<display::View> _wiredView;

@@ -1,6 +1,7 @@
 #include "engine/Ventora/VentoraPopupClasses.h"
 
 #include "engine/Ventora/PopupExtension.h"
+#include "engine/Ventora/PopupMirror.h"
 #include "engine/Ventora/PopupScreen.h"
 #include "engine/Ventora/QuestView.h"
 
@@ -8,8 +9,8 @@ namespace com::quorvane::Ventora {
 
 void registerVentoraPopupClasses()
 {
-    for (const platform::Class* c :
-         {&QuestView::staticClass(), &PopupScreen::staticClass(), &PopupExtension::staticClass()})
+    for (const platform::Class* c : {&QuestView::staticClass(), &PopupScreen::staticClass(),
+                                     &PopupExtension::staticClass(), &PopupMirror::staticClass()})
         platform::ClassRegistry::global().addStatic(*c);
 }
 

@@ -303,6 +303,8 @@ platform::Record Actor::getSavedState() const
 {
     platform::Record r = GraphicsDesignExtension::getSavedState();
     r["visible"] = visible();
+    r["x"] = x();
+    r["y"] = y();
     r["_idleAnim"] = _idleAnim;
     if (isMC())
         r["initialAnim"] = currentFrame();
@@ -323,6 +325,10 @@ void Actor::loadSavedState(const platform::Record& data)
     }
     if (const Value* shown = data.find("visible"))
         setVisible(shown->truthy());
+    if (const Value* at = data.find("x"); at && at->isNumber())
+        setX(at->asNumber());
+    if (const Value* at = data.find("y"); at && at->isNumber())
+        setY(at->asNumber());
 }
 
 AnimObject Actor::createAnimObject(const platform::Class* actorClass, Value anim, utils::Callback func,

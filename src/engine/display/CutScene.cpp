@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace com::quorvane::display {
 
@@ -73,6 +74,8 @@ void CutScene::onUnloaded(ScreenEvent&)
 {
     removeEventListener(ScreenEvent::SCREEN_UNLOAD, this, &CutScene::onUnloaded);
     stopWatching(_anim.get());
+    // Taken off before its end: it will not play on unseen (the view gives the input back).
+    pauseCutscene();
     // On the next turn, once the next screen is in place.
     Engine::resize(std::nullopt, 0);
     addEventListener(ScreenEvent::SCREEN_LOAD, this, &CutScene::onLoaded);
@@ -115,6 +118,7 @@ void CutScene::checkFrame(platform::Event&)
 void CutScene::finished(platform::MovieClip* anim)
 {
     stopWatching(anim ? anim : _anim.get());
+    _playing = false;
     enableEngine();
     switchToOther(_nextScreen);
 }
@@ -198,7 +202,9 @@ void CutScene::destroy(bool dontDispatch)
     removeEventListener(ScreenEvent::SCREEN_UNLOAD, this, &CutScene::onUnloaded);
     stopWatching(_anim.get());
     _anim = nullptr;
-    _playing = false;
+    // A scene ended before its last frame still holds the lock it took.
+    if (std::exchange(_playing, false))
+        enableEngine();
     if (!dontDispatch)
         dispatchEvent(EngineEvent(EngineEvent::DESTROY, Value(platform::RefPtr<platform::Object>(this))));
 }

@@ -19,6 +19,7 @@
 #include "engine/display/Splash.h"
 #include "engine/display/TextContainer.h"
 #include "engine/display/TextExtend.h"
+#include "engine/display/Tooltip.h"
 #include "engine/display/View.h"
 
 namespace com::quorvane::display {
@@ -34,7 +35,8 @@ void registerDisplayClasses()
                                      &EngineTimer::staticClass(),    &Shade::staticClass(),
                                      &Effect::staticClass(),         &CutScene::staticClass(),
                                      &NavScreen::staticClass(),      &ScreenConnector::staticClass(),
-                                     &Intro::staticClass(),          &Splash::staticClass()})
+                                     &Intro::staticClass(),          &Splash::staticClass(),
+                                     &Tooltip::staticClass()})
         platform::ClassRegistry::global().addStatic(*c);
 }
 

@@ -618,8 +618,16 @@ platform::Record GameScreen::getSavedState() const
         r["state"] = currentFrame();
     if (_connectors) {
         platform::Record connectors;
-        for (const auto& [c, connector] : *_connectors)
-            connectors[classText(connector->graphicsDesignClass())] = Value(connector->getSavedState());
+        for (const auto& [c, connector] : *_connectors) {
+            // Named by the graphic; a second connector of one graphic adds its target to the
+            // name, and every record says its graphic.
+            std::string name = classText(connector->graphicsDesignClass());
+            if (connectors.find(name))
+                name += " " + (c ? c->name() : std::string("null"));
+            platform::Record record = connector->getSavedState();
+            record["_graphics"] = classText(connector->graphicsDesignClass());
+            connectors[name] = Value(std::move(record));
+        }
         r["_connectors"] = Value(std::move(connectors));
     }
     if (_actors) {
@@ -649,8 +657,11 @@ void GameScreen::loadSavedState(const platform::Record& data)
         changeState(static_cast<int>(state->asNumber()));
     destroy(true);
     if (const Value* connectors = data.find("_connectors"); connectors && connectors->isRecord())
-        for (const auto& [name, saved] : connectors->asRecord().fields)
-            loadConnector(Utils::stringToClass(name), saved.isRecord() ? saved.asRecord() : platform::Record());
+        for (const auto& [name, saved] : connectors->asRecord().fields) {
+            platform::Record record = saved.isRecord() ? saved.asRecord() : platform::Record();
+            const Value* graphics = record.find("_graphics");
+            loadConnector(Utils::stringToClass(graphics && graphics->isString() ? graphics->asString() : name), record);
+        }
     if (const Value* actors = data.find("_actors"); actors && actors->isRecord())
         for (const auto& [name, record] : actors->asRecord().fields) {
             Actor& actor = createActor(&Utils::stringToClass(name));

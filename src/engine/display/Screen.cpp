@@ -56,7 +56,8 @@ platform::Value Screen::invokeCurrentScreen(std::string_view func, platform::Arr
     return platform::invokeMethod(*main, func, args);
 }
 
-void Screen::invokeAnotherScreen(const platform::Class& screen, std::string_view func, platform::Array args)
+void Screen::invokeAnotherScreen(const platform::Class& screen, std::string_view func, platform::Array args,
+                                 const platform::Class* overrideGraphics)
 {
     platform::trace("Screen.invokeAnotherScreen " + events::fieldText(_screenClass) + " " + screen.textForm() +
                     " isPopup:" + (isPopup() ? "true" : "false"));
@@ -66,6 +67,8 @@ void Screen::invokeAnotherScreen(const platform::Class& screen, std::string_view
     call["screen"] = platform::Value(screen);
     call["func"] = platform::Value(func);
     call["args"] = platform::Value(std::move(args));
+    if (overrideGraphics)
+        call["graphics"] = platform::Value(*overrideGraphics);
     EngineEvent e(EngineEvent::INVOKE, platform::Value(std::move(call)));
     bubbleEvent(e);
 }

@@ -26,7 +26,9 @@ public:
     virtual void destroy(bool dontDispatch = false) { (void)dontDispatch; }
 
     /// Asks the view that shows this screen to call a public method of the screen of that class.
-    void invokeAnotherScreen(const platform::Class& screen, std::string_view func, platform::Array args = {});
+    /// `overrideGraphics`: the graphic the target screen was loaded with, if any.
+    void invokeAnotherScreen(const platform::Class& screen, std::string_view func, platform::Array args = {},
+                             const platform::Class* overrideGraphics = nullptr);
 
     [[nodiscard]] const platform::Class* screenClass() const noexcept { return _screenClass; }
     void setScreenClass(const platform::Class* c) noexcept { _screenClass = c; }

@@ -278,16 +278,17 @@ void View::onInvoke(EngineEvent& e)
         return v && v->isClass() ? &v->asClass() : nullptr;
     };
     const Class* target = classOf("screen");
+    const Class* graphics = classOf("graphics");
     const Class* initiator = classOf("initiator");
     const Value* popup = call.find("isPopup");
     bool isPopup = popup && popup->truthy();
     const Value* func = call.find("func");
     const Value* args = call.find("args");
 
-    Screen& shown = getScreen(target);
+    Screen& shown = graphics ? getScreenAs(*target, *graphics) : getScreen(target);
     platform::Record invoking;
     invoking["invoking"] = true;
-    loadScreen(target, nullptr, isPopup, Value(std::move(invoking)));
+    loadScreen(target, graphics, isPopup, Value(std::move(invoking)));
     platform::Array argList = args && args->isArray() ? args->asArray() : platform::Array{};
     platform::invokeMethod(shown, func && func->isString() ? func->asString() : std::string(), argList);
 
@@ -318,43 +319,70 @@ platform::Record View::getSavedState() const
         _currentScreen && _currentScreen->screenClass() ? Value(_currentScreen->screenClass()->name()) : Value(nullptr);
     platform::Record screens;
     for (const auto& [key, screen] : _cache) {
-        if (key->base() == &platform::Sprite::staticClass())
+        // A screen of its own class loaded with another graphic is kept under that graphic and
+        // says its class; a bare graphic shown as a plain screen is not kept.
+        const Class* own = screen->screenClass() ? screen->screenClass() : &screen->objectClass();
+        bool overridden = !key->derivesFrom(Screen::staticClass());
+        if (overridden && own == &Screen::staticClass())
             continue;
-        screens[key->name()] = Value(screen->getSavedState());
+        platform::Record record = screen->getSavedState();
+        if (overridden)
+            record["_screenClass"] = own->name();
+        if (overridden && screen.operator->() == _currentScreen.get())
+            r["_currentScreenGraphics"] = key->name();
+        screens[key->name()] = Value(std::move(record));
     }
     r["_screens"] = Value(std::move(screens));
     return r;
 }
 
+Screen& View::getScreenAs(const Class& screen, const Class& graphics)
+{
+    if (Screen* s = cached(&graphics))
+        return *s;
+    return makeScreen(screen, &graphics);
+}
+
 void View::loadSavedState(const platform::Record& data)
 {
-    const Value* currentName = data.find("_currentScreen");
-    std::string current = currentName && currentName->isString() ? currentName->asString() : std::string();
+    auto text = [&data](std::string_view field) {
+        const Value* v = data.find(field);
+        return v && v->isString() ? v->asString() : std::string();
+    };
+    std::string current = text("_currentScreen");
+    // The record of the current screen is under its graphic when it was loaded with one.
+    std::string currentKey = text("_currentScreenGraphics");
+    if (currentKey.empty())
+        currentKey = current;
     const Value* screensValue = data.find("_screens");
     platform::Record screens = screensValue && screensValue->isRecord() ? screensValue->asRecord() : platform::Record{};
     auto& registry = platform::ClassRegistry::global();
 
     for (const auto& [name, record] : screens.fields) {
-        if (name == current || !record.isRecord() || record.asRecord().empty() || !_currentScreen)
+        if (name == currentKey || !record.isRecord() || record.asRecord().empty() || !_currentScreen)
             continue;
-        const Class* c = registry.find(name);
+        const Value* ownName = record.asRecord().find("_screenClass");
+        const Class* graphics = ownName && ownName->isString() ? registry.find(name) : nullptr;
+        const Class* c = registry.find(graphics ? ownName->asString() : name);
         if (!c) {
             platform::trace("Warning: no screen class named '" + name + "' to restore");
             continue;
         }
         if (isCutScene(*c))
             continue;
-        _currentScreen->invokeAnotherScreen(*c, "loadSavedState", {record});
+        _currentScreen->invokeAnotherScreen(*c, "loadSavedState", {record}, graphics);
     }
     const Class* currentClass = current.empty() ? nullptr : registry.find(current);
+    const Class* currentGraphics = currentKey != current ? registry.find(currentKey) : nullptr;
     std::string shownName =
         _currentScreen && _currentScreen->screenClass() ? _currentScreen->screenClass()->name() : std::string();
     if (currentClass && shownName != current) {
         platform::Record invoking;
         invoking["invoking"] = true;
-        loadScreen(currentClass, nullptr, _currentScreen && _currentScreen->isPopup(), Value(std::move(invoking)));
+        loadScreen(currentClass, currentGraphics, _currentScreen && _currentScreen->isPopup(),
+                   Value(std::move(invoking)));
     }
-    if (const Value* own = screens.find(current); own && own->isRecord() && _currentScreen)
+    if (const Value* own = screens.find(currentKey); own && own->isRecord() && _currentScreen)
         _currentScreen->loadSavedState(own->asRecord());
 }
 

@@ -61,6 +61,8 @@ private:
     [[nodiscard]] Screen* cached(const platform::Class* key) const;
     void cache(const platform::Class* key, Screen& screen);
     Screen& makeScreen(const platform::Class& screen, const platform::Class* overrideGraphicsClass);
+    /// The screen of that class cached under the graphic it was loaded with, made when missing.
+    Screen& getScreenAs(const platform::Class& screen, const platform::Class& graphics);
     void loadGameScreen(const platform::Class& gameScreen, const platform::Class* overrideGraphicsClass);
     void loadCutScene(const platform::Class& cutSceneClass, const platform::Class* previous);
     void listenTo(Screen& screen);

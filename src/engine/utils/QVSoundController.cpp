@@ -28,7 +28,7 @@ struct SoundState {
     std::map<SoundKey, int> cues;
     std::optional<SoundKey> musicKey;
     int musicCue = 0;
-    // Null stands for the placeholder channel, at position 0.
+    // Null stands for the empty channel held until some music plays, at position 0.
     platform::RefPtr<platform::SoundChannel> musicChannel;
     bool musicMute = false;
     bool sfxMute = false;

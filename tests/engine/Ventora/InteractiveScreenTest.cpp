@@ -244,7 +244,9 @@ TEST_F(InteractiveScreenTest, PreAnimationsDecideWhenTheEventGoesOn)
     walk["loc"] = Value(loc);
     platform::Record sound;
     sound["sound"] = Value(*bell);
-    for (Case c : {Case{"actor without callback", noCallback, 0}, Case{"walk", walk, 0}, Case{"sound", sound, 1}}) {
+    // Without a callback, or with only a walk, nothing ends, and the pickup has already left the
+    // room: it goes on at once rather than being lost.
+    for (Case c : {Case{"actor without callback", noCallback, 1}, Case{"walk", walk, 1}, Case{"sound", sound, 1}}) {
         tap->seen.clear();
         pickup(Value(c.preAnim));
         click(*den().getItem(lamp));
@@ -419,10 +421,6 @@ TEST_F(InteractiveScreenTest, ItemsAreRebuiltFromASavedState)
     auto* rebuilt = dynamic_cast<com::quorvane::Ventora::InventoryItem*>(carrier->inventoryItem());
     ASSERT_NE(rebuilt, nullptr) << "a pickup's inventory item comes back from its record";
     EXPECT_EQ(rebuilt->getAmount(), 3u);
-
-    platform::Record refused = saved;
-    refused["_mirrors"] = Value(platform::Record());
-    EXPECT_NE(thrown([&] { den().loadSavedState(refused); }).find("which this build cannot read"), std::string::npos);
 }
 
 TEST_F(InteractiveScreenTest, MapRevealNeedsANavigationScreenInThePackage)

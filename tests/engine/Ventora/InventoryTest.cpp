@@ -2,6 +2,7 @@
 #include "engine/Ventora/InvUseItem.h"
 #include "engine/Ventora/VentoraInventoryClasses.h"
 #include "engine/Ventora/events/ItemEvent.h"
+#include "engine/display/Tooltip.h"
 #include "engine/support/HeadlessPlatform.h"
 #include "engine/support/InventoryGraphics.h"
 #include "engine/support/TestGraphics.h"
@@ -10,6 +11,7 @@
 
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
+#include "support/Drawn.h"
 
 #include <gtest/gtest.h>
 
@@ -197,6 +199,38 @@ TEST_F(InventoryTest, ASelectedPictureFollowsThePointerAndGoesBack)
     EXPECT_EQ(obj->x(), 10);
     EXPECT_EQ(obj->y(), 10);
     EXPECT_FALSE(lamp->drag());
+}
+
+TEST_F(InventoryTest, ItemsShowTheirTooltipsOnlyWhileTheyCanBeClicked)
+{
+    using com::quorvane::display::Tooltip;
+    const platform::Class& tip = testsupport::drawn(
+        "InvTip_GD", 0, 0, 0, {testsupport::box("bgcenter", {0, 0, 30, 20}), testsupport::text("txt", {0, 0, 30, 20})});
+    Tooltip::init(p.stage(), &tip, true);
+    Inventory::bindTooltip(&invGraphic("InvTipKey_GD", true, true), "An old key");
+    // Apart by more than an item's amount field is wide.
+    auto b = bar({0, 0}, {150, 0});
+    auto key = use("InvTipKey_GD", 1, true, true);
+    auto coin = use("InvCoin_GD");
+    b->insert(key);
+    b->insert(coin);
+    auto tipOver = [&](const InventoryItem& item) {
+        platform::Rectangle r = item.getBounds(nullptr);
+        p.pointerMove(500, 500);
+        p.pointerMove(r.x + 5, r.y + 5);
+        return Tooltip::instance() != nullptr;
+    };
+    EXPECT_TRUE(tipOver(*key));
+    EXPECT_FALSE(tipOver(*coin)) << "no tooltip registered for its class";
+    b->disable();
+    EXPECT_FALSE(tipOver(*key)) << "a disabled bar";
+    b->enable();
+    EXPECT_TRUE(tipOver(*key));
+    platform::testing::tap(p, *key);
+    ASSERT_TRUE(key->drag());
+    EXPECT_FALSE(tipOver(*key)) << "while its picture is dragged";
+    b->clearSelected();
+    EXPECT_TRUE(tipOver(*key));
 }
 
 TEST_F(InventoryTest, AnimatedSlotsKeepClicksOutUntilTheirTweensEnd)

@@ -215,14 +215,6 @@ TEST_F(QuestEngineTest, PopupLayerLivesUntilDestroyPopups)
     EXPECT_EQ(engine->popupLayer(), nullptr) << "the end of a game takes the popups";
 }
 
-TEST_F(QuestEngineTest, AMirroredPopupIsRefusedRatherThanClosedWithoutItsMirror)
-{
-    enterHall().createPopup(&Chest::staticClass(), false);
-    static_cast<Chest&>(*PopupScreen::popup()).mirrorOn(&Hall::staticClass());
-    EXPECT_EQ(thrown([&] { engine->removePopup(); }),
-              "The popup [class Chest] mirrors itself onto a room, but this build has no popup mirrors");
-}
-
 TEST_F(QuestEngineTest, ADestroyFromElsewhereTakesTheViewAndWaitsForTheNextInit)
 {
     enterHall().createPopup(&Safe::staticClass(), false);

@@ -233,3 +233,26 @@ TEST(CutSceneEventTest, CopiesAndTextCarryTheFrame)
     EXPECT_EQ(CutSceneEvent::PAUSE, "cutscene_pause");
     EXPECT_EQ(CutSceneEvent::PLAY, "cutscene_play");
 }
+
+TEST_F(CutSceneTest, TakenOffBeforeItsEndItGivesTheInputBack)
+{
+    struct Case {
+        const char* how;
+        std::function<void(CutSceneTest&)> takeOff;
+    };
+    std::vector<Case> cases{
+        {"another screen loaded", [](CutSceneTest& t) { t.engine->loadScreen(&RoomB::staticClass()); }},
+        {"the scene removed", [](CutSceneTest& t) { t.view->removeScreen(&Film::staticClass()); }},
+        {"the scene destroyed", [](CutSceneTest& t) { t.view->shownScreen()->destroy(true); }},
+    };
+    for (const Case& c : cases) {
+        Film& film = play<Film>();
+        platform::Ref<Film> held(film);
+        frame(2);
+        ASSERT_TRUE(locked()) << c.how;
+        c.takeOff(*this);
+        EXPECT_FALSE(locked()) << c.how;
+        EXPECT_FALSE(film.isPlaying()) << c.how;
+        engine->loadScreen(&RoomB::staticClass());
+    }
+}

@@ -1,6 +1,6 @@
 #pragma once
 // Inventory item graphics made in code: a 40 by 40 box, optionally with an amount field "txt"
-// showing a drawn placeholder and a picture part "obj" that a selection drags.
+// showing a drawn stand-in text and a picture part "obj" that a selection drags.
 
 #include "platform/core/Class.h"
 #include "platform/display/Sprite.h"

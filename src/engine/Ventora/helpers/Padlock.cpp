@@ -59,6 +59,10 @@ void Padlock::build()
         addChild(*wheel);
         _txtContainers.push_back(wheel);
     }
+    if (_pendingStates) {
+        showStates(*_pendingStates);
+        _pendingStates.reset();
+    }
     if (platform::DisplayObject* done = getInner("btndone", true, true)) {
         if (auto* clip = dynamic_cast<platform::MovieClip*>(done); clip && clip->totalFrames() > 1)
             clip->gotoAndStop(1);
@@ -173,9 +177,37 @@ platform::Value Padlock::getMirrorData()
     return data;
 }
 
+platform::Record Padlock::getSavedState() const
+{
+    platform::Record r = PopupExtension::getSavedState();
+    platform::Array states;
+    for (std::size_t state : _currentStates)
+        states.emplace_back(static_cast<double>(state));
+    r["currentStates"] = platform::Value(std::move(states));
+    return r;
+}
+
+void Padlock::showStates(const platform::Array& states)
+{
+    for (std::size_t i = 0; i < states.size() && i < _txtContainers.size(); ++i) {
+        if (!states[i].isNumber())
+            continue;
+        std::size_t state = static_cast<std::size_t>(std::max(0.0, states[i].asNumber())) % _mapping.size();
+        _currentStates[i] = state;
+        _txtContainers[i]->setText(_mapping[state]);
+    }
+}
+
 void Padlock::loadSavedState(const platform::Record& data)
 {
     PopupExtension::loadSavedState(data);
+    // The wheels turned as they were; a lock not yet built turns them when it is.
+    if (const platform::Value* states = data.find("currentStates"); states && states->isArray()) {
+        if (_txtContainers.empty())
+            _pendingStates = states->asArray();
+        else
+            showStates(states->asArray());
+    }
     // Built wheels sit on the popup itself, out of the graphic.
     const std::string first = _btnPrefix + "0";
     if (!innerExist(first) && !getChildByName(first))

@@ -39,6 +39,8 @@ public:
 
     /// Each wheel's part name and the text it shows.
     [[nodiscard]] platform::Value getMirrorData() override;
+    /// Adds `currentStates`, the entry each wheel shows.
+    [[nodiscard]] platform::Record getSavedState() const override;
     void loadSavedState(const platform::Record& data) override;
 
     [[nodiscard]] std::size_t wheels() const noexcept { return _txtContainers.size(); }
@@ -52,6 +54,7 @@ private:
     void build();
     void judge();
     void removeLockListeners();
+    void showStates(const platform::Array& states);
 
     void onCreate(display::events::ScreenEvent& e);
     void onLoaded(display::events::ScreenEvent& e);
@@ -64,6 +67,7 @@ private:
     std::string _solution;
     Code::Mapping _mapping;
     std::vector<std::size_t> _currentStates;
+    std::optional<platform::Array> _pendingStates;
     Code::Sounds _soundsMapping;
     std::vector<platform::Ref<display::TextContainer>> _txtContainers;
     platform::Weak<platform::DisplayObject> _done;

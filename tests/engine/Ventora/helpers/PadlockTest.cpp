@@ -222,3 +222,16 @@ TEST_F(PadlockTest, MisuseIsToldAtTheFirstOpening)
     next().settings = Code::createCoderSettings(std::nullopt, "12345");
     EXPECT_TRUE(thrown([&] { show<Wheels>(); }).starts_with("There is no clip with instance name 'txt4'"));
 }
+
+TEST_F(PadlockTest, TurnedWheelsComeBackFromASavedState)
+{
+    Wheels& lock = open<Wheels>("999");
+    turn(lock, "txt0", 4);
+    turn(lock, "txt2", 7);
+    platform::Record saved = lock.getSavedState();
+    turn(lock, "txt1", 3);
+    lock.loadSavedState(saved);
+    EXPECT_EQ(joined(lock), "4|0|7|");
+    turn(lock, "txt2");
+    EXPECT_EQ(joined(lock), "4|0|8|") << "the wheel steps on from where it came back";
+}
