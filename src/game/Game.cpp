@@ -5,6 +5,7 @@
 #include "game/hint/SimpleHintSystem.h"
 #include "game/hud/HudClasses.h"
 #include "game/keypad/Keypad.h"
+#include "game/kinds/KindClasses.h"
 #include "game/map/MapClasses.h"
 #include "game/panels/PanelClasses.h"
 #include "game/registry/ENUM.h"
@@ -37,6 +38,7 @@ void registerGameClasses()
     registerMapClasses();
     registerHintClasses();
     registerSidePuzzleClasses();
+    registerKindClasses();
 }
 
 GameParts gameParts()

@@ -135,7 +135,8 @@ void markBought(platform::DisplayObject& button)
 platform::Ref<platform::DisplayObject> makeButton(PopupExtension& popup)
 {
     HintState& s = state();
-    platform::DisplayObject* own = popup.getInner("hintbtn", true, true);
+    // A picture puzzle may have no graphic of its own, and so no button of its own either.
+    platform::DisplayObject* own = popup.raw() ? popup.getInner("hintbtn", true, true) : nullptr;
     if (own)
         return platform::Ref<platform::DisplayObject>(*own);
     platform::Ref<platform::Object> made = s.buttonClass->construct();

@@ -1,5 +1,7 @@
 #include "game/rooms/PropContent.h"
 
+#include "game/registry/RowOfLevel.h"
+
 #include <stdexcept>
 #include <string>
 
@@ -39,12 +41,6 @@ constexpr PropContent PROPS[]{
 
 } // namespace
 
-const PropContent& PropContent::of(unsigned level)
-{
-    for (const PropContent& p : PROPS)
-        if (p.level == level)
-            return p;
-    throw std::out_of_range("Level " + std::to_string(level) + " has no props");
-}
+const PropContent& PropContent::of(unsigned level) { return rowOfLevel<PropContent>(PROPS, level, "props"); }
 
 } // namespace Runequay
