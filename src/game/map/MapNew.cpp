@@ -38,9 +38,12 @@ namespace {
 
 platform::Stage& theStage() { return platform::Platform::current().stage(); }
 
+// Drawn on clear pixels: a marker stamped into the strip must leave the stop's medallion showing.
+constexpr uint32_t CLEAR = 0;
+
 platform::Ref<platform::BitmapData> scaledPiece(std::string_view graphic)
 {
-    return GpuLayer::displayObjectToScaledBitmapdata(Utils::stringToClass(graphic));
+    return GpuLayer::displayObjectToScaledBitmapdata(Utils::stringToClass(graphic), true, CLEAR);
 }
 
 /// A picture from the asset store, drawn at the view's scale; null when it is not there.
@@ -52,7 +55,7 @@ platform::RefPtr<platform::BitmapData> scaledPicture(std::string_view name)
         return nullptr;
     }
     auto shown = platform::make<platform::Bitmap>(picture, true);
-    return platform::RefPtr<platform::BitmapData>(GpuLayer::displayObjectToScaledBitmapdata(*shown));
+    return platform::RefPtr<platform::BitmapData>(GpuLayer::displayObjectToScaledBitmapdata(*shown, true, CLEAR));
 }
 
 bool faded(const platform::Bitmap& b) { return b.alpha() >= 1 - 1e-9; }

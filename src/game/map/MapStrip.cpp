@@ -17,7 +17,8 @@ namespace {
 
 // A map value of 128 moves nothing: the road already travelled stands still.
 constexpr uint32_t STILL = 0xFF808080;
-constexpr double WAVE_SCALE = 20;
+// Two design units either way at most: a stronger wave bends the settings' names out of reading.
+constexpr double WAVE_SCALE = 4;
 constexpr double WAVE_STEP = 2;
 const platform::DisplacementMapFilter::Margins WAVE_MARGINS{2, -2, 0, -2};
 
@@ -160,8 +161,9 @@ void MapStrip::rebuild(bool wave)
     _roller = platform::make<BigImage>(*_picture, platform::Point{cut, cut});
     _roller->setPosition(x, y);
     if (wave && _waveMap) {
-        _filter = platform::make<platform::DisplacementMapFilter>(*_waveMap, platform::ColorChannel::Red,
-                                                                  platform::ColorChannel::Red, WAVE_SCALE, WAVE_SCALE);
+        _filter = platform::make<platform::DisplacementMapFilter>(
+            *_waveMap, platform::ColorChannel::Red, platform::ColorChannel::Red, WAVE_SCALE / _geometry.ratio.x,
+            WAVE_SCALE / _geometry.ratio.y);
         // The map is wider than the strip and reaches below the road still ahead: repeating it
         // would only bring the wave back onto the road already travelled.
         _filter->setRepeat(false);

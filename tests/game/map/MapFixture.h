@@ -30,19 +30,25 @@ constexpr platform::Rectangle GO{1000, 650, 220, 96};
 
 inline uint32_t pictureColor(unsigned level) { return 0xFF000000 | (level * 0x010203u & 0xFFFFFF); }
 
-inline const platform::Class& flatGraphic(const std::string& name, platform::Rectangle at, uint32_t color)
+/// A box of that colour, or with `round` the disc that fills the box and leaves its corners clear.
+inline const platform::Class& flatGraphic(const std::string& name, platform::Rectangle at, uint32_t color,
+                                          bool round = false)
 {
     if (const platform::Class* known = platform::ClassRegistry::global().find(name))
         return *known;
-    return platform::ClassRegistry::global().add(name, &platform::Sprite::staticClass(),
-                                                 [at, color](const platform::Class& self, const platform::Value*) {
-                                                     auto s = platform::make<platform::Sprite>();
-                                                     s->graphics().beginFill(color & 0xFFFFFF);
-                                                     s->graphics().drawRect(at.x, at.y, at.width, at.height);
-                                                     platform::RefPtr<platform::Object> made(s);
-                                                     made->setObjectClass(self);
-                                                     return made;
-                                                 });
+    return platform::ClassRegistry::global().add(
+        name, &platform::Sprite::staticClass(),
+        [at, color, round](const platform::Class& self, const platform::Value*) {
+            auto s = platform::make<platform::Sprite>();
+            s->graphics().beginFill(color & 0xFFFFFF);
+            if (round)
+                s->graphics().drawEllipse(at.x, at.y, at.width, at.height);
+            else
+                s->graphics().drawRect(at.x, at.y, at.width, at.height);
+            platform::RefPtr<platform::Object> made(s);
+            made->setObjectClass(self);
+            return made;
+        });
 }
 
 /// Answers a resize of the stage as the application does.
@@ -60,9 +66,9 @@ struct MapFixture : registrytest::RegistryFixture {
         // The registry's own tests show a stand-in under the same name.
         classes.remove("regtest::MapNew");
         classes.add("Runequay::MapNew", &MapNew::staticClass(), platform::factoryFor<MapNew>());
-        flatGraphic("Greenslide_GD", MARKER, GREEN);
-        flatGraphic("Yellowslide_GD", MARKER, YELLOW);
-        flatGraphic("Qmark_GD", QMARK, QUESTION);
+        flatGraphic("Greenslide_GD", MARKER, GREEN, true);
+        flatGraphic("Yellowslide_GD", MARKER, YELLOW, true);
+        flatGraphic("Qmark_GD", QMARK, QUESTION, true);
         flatGraphic("Gobtn_GD", GO, 0xFF2060A0);
         flatGraphic("Contslide_GD", MARKER, 0xFFE0E0E0);
 
@@ -151,18 +157,18 @@ struct MapFixture : registrytest::RegistryFixture {
         platform.pointerUp(x, y + dy);
         run(17);
     }
-    /// The colour at the middle of stop k's marker on the strip's picture.
-    static uint32_t atStop(const MapNew& map, int k)
+    /// The colour on the strip's picture at a design place in stop k's marker box, by default its middle.
+    static uint32_t atStop(const MapNew& map, int k, platform::Point in = {55, 55})
     {
         const auto& g = map.strip()->geometry();
         platform::Point at = g.markerOnStrip(k);
-        return map.strip()->picture().getPixel32(int(at.x + 55 / g.ratio.x), int(at.y + 55 / g.ratio.y));
+        return map.strip()->picture().getPixel32(int(at.x + in.x / g.ratio.x), int(at.y + in.y / g.ratio.y));
     }
-    static uint32_t atHidden(const MapNew& map, int j)
+    static uint32_t atHidden(const MapNew& map, int j, platform::Point in = {100, 130})
     {
         const auto& g = map.strip()->geometry();
         platform::Point at = g.hiddenOnStrip(j);
-        return map.strip()->picture().getPixel32(int(at.x + 100 / g.ratio.x), int(at.y + 130 / g.ratio.y));
+        return map.strip()->picture().getPixel32(int(at.x + in.x / g.ratio.x), int(at.y + in.y / g.ratio.y));
     }
 };
 

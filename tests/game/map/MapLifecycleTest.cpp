@@ -1,5 +1,6 @@
 // The map over a Play: one instance for every stop, its picture dissolving from one stop to the
-// next, a quit or a resize in the middle of a showing, and the pictures it lets go of.
+// next, the load it waits for, a quit or a resize in the middle of a showing, and the pictures it
+// lets go of.
 
 #include "MapFixture.h"
 
@@ -7,6 +8,7 @@
 #include "engine/particles/Pixelator.h"
 
 #include <filesystem>
+#include <functional>
 
 using com::quorvane::display::View;
 using maptest::MapFixture;
@@ -119,4 +121,55 @@ TEST_F(MapLifecycle, AMissingStopPictureLeavesTheSideEmptyAndTheMapWorking)
     tap(control(map, "Contslide_GD"));
     run(10);
     EXPECT_EQ(shown(), std::string(Runequay::LevelTable::row(21).room));
+}
+
+TEST_F(MapLifecycle, TheMapWaitsForItsPictureAndAMoveMeanwhileDropsIt)
+{
+    struct Case {
+        const char* move;
+        std::function<void(MapLifecycle&)> make;
+        bool viaMap;
+        std::string room;
+    };
+    const std::vector<Case> cases{
+        {"no move", [](MapLifecycle&) {}, true, std::string(Runequay::LevelTable::row(16).room)},
+        {"on past the stop", [](MapLifecycle&) { ENUM::nextLevel(true); }, false,
+         std::string(Runequay::LevelTable::row(17).room)},
+        {"a quit",
+         [](MapLifecycle& t) {
+             ENUM::decreaseLevelUponExitToMenu();
+             t.engine->endGame();
+         },
+         false, "none"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.move);
+        resumeAt(15);
+        ENUM::nextLevel(true);
+        run(100);
+        com::quorvane::display::Engine::resize(MapNew::DESIGN_SIZE, -1);
+        ENUM::nextLevel();
+        EXPECT_NE(shown(), "MapNew") << "entered before its picture was loaded";
+        c.make(*this);
+        bool mapShown = false;
+        for (int ms = 0; ms < 1000; ms += 5) {
+            run(5);
+            if (auto* map = dynamic_cast<MapNew*>(view->shownScreen())) {
+                mapShown = true;
+                finish(*map);
+                EXPECT_EQ(map->sidePicture()->bitmapData()->getPixel32(5, 5), pictureColor(16));
+                tap(control(*map, "Gobtn_GD"));
+            }
+        }
+        EXPECT_EQ(mapShown, c.viaMap);
+        EXPECT_EQ(shown(), c.room);
+        // A quit keeps the pictures of the Play's last move until the next Play.
+        if (c.room != "none") {
+            EXPECT_FALSE(held("Map-16")) << "the picture came in after the move and stayed";
+        }
+        if (!view->stage()) {
+            view = platform::make<com::quorvane::Ventora::QuestView>();
+            engine->init(*view);
+        }
+    }
 }

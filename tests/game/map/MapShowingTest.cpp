@@ -29,10 +29,13 @@ TEST_F(MapShowing, TheFirstStopHasNoMusicNoGreenAndTheControlsComeLast)
     finish(map);
     EXPECT_EQ(played("map_music"), 0);
     EXPECT_EQ(played("qmark_reveal"), 0);
-    EXPECT_EQ(maptest::MapFixture::atStop(map, 0), maptest::YELLOW);
-    EXPECT_EQ(maptest::MapFixture::atStop(map, 1), maptest::ROAD);
-    for (int j = 0; j < 9; ++j)
+    EXPECT_EQ(atStop(map, 0), maptest::YELLOW);
+    EXPECT_EQ(atStop(map, 0, {4, 4}), maptest::ROAD) << "the marker's clear corner covers the stop";
+    EXPECT_EQ(atStop(map, 1), maptest::ROAD);
+    for (int j = 0; j < 9; ++j) {
         EXPECT_EQ(atHidden(map, j), maptest::QUESTION) << j;
+        EXPECT_EQ(atHidden(map, j, {4, 4}), maptest::ROAD) << j;
+    }
     EXPECT_TRUE(control(map, "Gobtn_GD").visible());
     EXPECT_TRUE(control(map, "Contslide_GD").visible());
     EXPECT_EQ(map.getChildIndex(control(map, "Contslide_GD")), map.numChildren() - 1) << "on top";
@@ -59,8 +62,10 @@ TEST_F(MapShowing, EachStopEndsWithItsMarkersItsPicturesAndItsPlace)
         const double ms = finish(map);
         EXPECT_LT(ms, c.reveals ? 3500 : 2000);
         const auto& g = map.strip()->geometry();
-        for (int k = 0; k < c.stop; ++k)
+        for (int k = 0; k < c.stop; ++k) {
             EXPECT_EQ(atStop(map, k), maptest::GREEN) << k;
+            EXPECT_EQ(atStop(map, k, {4, 4}), maptest::ROAD) << k;
+        }
         EXPECT_EQ(atStop(map, c.stop), maptest::YELLOW);
         if (c.stop < 19) {
             EXPECT_EQ(atStop(map, c.stop + 1), maptest::ROAD);
@@ -69,6 +74,11 @@ TEST_F(MapShowing, EachStopEndsWithItsMarkersItsPicturesAndItsPlace)
             EXPECT_EQ(atHidden(map, j), j >= 9 - c.uncovered ? maptest::ROAD : maptest::QUESTION) << j;
         EXPECT_EQ(played("qmark_reveal"), c.reveals ? 1 : 0);
         EXPECT_EQ(map.strip()->wave() != nullptr, c.waves);
+        if (c.waves) {
+            const auto* wave = map.strip()->wave();
+            EXPECT_LE(std::max(wave->scaleX() * g.ratio.x, wave->scaleY() * g.ratio.y) / 2, 2)
+                << "the settings' names bent out of reading";
+        }
         EXPECT_DOUBLE_EQ(map.strip()->y(), g.pos(c.stop));
         EXPECT_DOUBLE_EQ(control(map, "Contslide_GD").y(), g.markerDesignY(c.stop));
         EXPECT_FALSE(com::quorvane::particles::Pixelator::current()->visible());
