@@ -1,8 +1,10 @@
 #include "Player.h"
 
+#include "engine/Ventora/PopupExtension.h"
 #include "engine/Ventora/PopupScreen.h"
 #include "engine/Ventora/QuestEngine.h"
 #include "engine/display/Screen.h"
+#include "engine/display/TextContainer.h"
 #include "engine/display/View.h"
 #include "game/Game.h"
 #include "game/keypad/Keypad.h"
@@ -66,10 +68,9 @@ void Player::stop()
 {
     if (!_platform)
         return;
+    // As when the window is closed: nothing more runs and nothing is saved on the way out.
     if (_app->parent())
         _platform->stage().removeChild(*_app);
-    if (auto* engine = _app->engine())
-        engine->endGame();
     _app = nullptr;
     _platform->advance(1000);
     _platform.reset();
@@ -141,6 +142,26 @@ void Player::type(std::string_view word)
     }
 }
 
+void Player::dial(std::string_view code)
+{
+    auto* safe = dynamic_cast<com::quorvane::Ventora::PopupExtension*>(com::quorvane::Ventora::PopupScreen::popup());
+    if (!safe)
+        throw std::runtime_error("no safe is open to dial " + std::string(code));
+    for (std::size_t i = 0; i < code.size(); ++i) {
+        auto* wheel =
+            dynamic_cast<com::quorvane::display::TextContainer*>(safe->getChildByName("num" + std::to_string(i)));
+        if (!wheel)
+            throw std::runtime_error("the safe has no wheel " + std::to_string(i));
+        for (int turns = 0; wheel->text() != std::string(1, code[i]); ++turns) {
+            if (turns == 10)
+                throw std::runtime_error("a wheel of the safe never shows " + std::string(1, code[i]));
+            tap(*wheel);
+        }
+    }
+    if (platform::DisplayObject* done = safe->getInner("btndone", true))
+        tap(*done);
+}
+
 void Player::back()
 {
     _platform->key(platform::Device::BACK_KEY);
@@ -163,8 +184,10 @@ void Player::awaitMenu()
 
 void Player::awaitScreen(std::string_view className, double limitMs)
 {
+    const platform::Class* before = com::quorvane::display::View::currentScreenClass();
     await(
-        "the screen " + std::string(className),
+        "the screen " + std::string(className) +
+            " (shown: " + std::string(before ? before->simpleName() : std::string_view("none")) + ")",
         [className] {
             const platform::Class* c = com::quorvane::display::View::currentScreenClass();
             return c && c->simpleName() == className;

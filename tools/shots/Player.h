@@ -49,6 +49,8 @@ public:
 
     /// Taps the letters of `word` on the open keypad.
     void type(std::string_view word);
+    /// Turns the wheels of the open safe to `code`, and pulls its handle where it has one.
+    void dial(std::string_view code);
     /// The device's Back key.
     void back();
 

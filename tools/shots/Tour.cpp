@@ -1,6 +1,9 @@
 #include "Tour.h"
 
 #include "engine/display/View.h"
+#include "game/kinds/SafeCode.h"
+#include "game/kinds/SafeContent.h"
+#include "game/kinds/SafeRoom.h"
 #include "game/registry/ENUM.h"
 #include "game/registry/LevelTable.h"
 #include "game/rooms/PropContent.h"
@@ -137,6 +140,8 @@ void Tour::level(unsigned n)
         take(graphic.substr(0, graphic.size() - 3));
     }
     closeAll();
+    if (Runequay::SafeRoom::holds(row))
+        openSafe(row, take);
     openKeypad(row);
     take("keypad");
     if (n == 0)
@@ -162,6 +167,29 @@ void Tour::finishTutorial(const Runequay::LevelRow& row, const std::function<voi
     _player->platform().advance(500);
     _player->shot(_options.out / "screens/map-go.png");
     _player->tapClass("Gobtn_GD");
+}
+
+void Tour::openSafe(const Runequay::LevelRow& row, const std::function<void(std::string_view)>& take)
+{
+    const Runequay::SafeContent& safe = Runequay::SafeContent::of(row.level);
+    if (!safe.guide.empty()) {
+        _player->tapClass(safe.guide);
+        _player->platform().advance(1000);
+        take("guide");
+        closeAll();
+    }
+    _player->tapClass(safe.safe);
+    _player->platform().advance(1000);
+    take("safe");
+    _player->dial(Runequay::SafeCode::of(row.level).code);
+    _player->platform().advance(2500);
+    take("safe-open");
+    if (!safe.clue.empty()) {
+        _player->tapClass(safe.safe);
+        _player->platform().advance(1000);
+        take("clue");
+    }
+    closeAll();
 }
 
 bool Tour::drawn(const Runequay::LevelRow& row) const { return drawnIn(_options.art, row.room); }

@@ -39,6 +39,8 @@ private:
     void level(unsigned level);
     [[nodiscard]] bool drawn(const Runequay::LevelRow& row) const;
     void finishTutorial(const Runequay::LevelRow& row, const std::function<void(std::string_view)>& take);
+    /// The guide, the safe, the safe dialled open and what it then shows.
+    void openSafe(const Runequay::LevelRow& row, const std::function<void(std::string_view)>& take);
     void openKeypad(const Runequay::LevelRow& row);
     /// Closes whatever popup or panel is open, topmost first.
     void closeAll();

@@ -380,6 +380,8 @@ void LevelHud::onDestroy(EngineEvent& e)
     removeEventListener(EngineEvent::DESTROY, this, &LevelHud::onDestroy);
     RunequayAd::removeEventListener(RunequayAd::COMPLETE, this, &LevelHud::onAdAnswer);
     RunequayAd::removeEventListener(RunequayAd::ERROR, this, &LevelHud::onAdAnswer);
+    // The game is over: a video asked for in it offers no retry over the menu.
+    RunequayAd::onFailure();
     stopStep();
     _flying.clear();
     if (_layer && _layer->parent())

@@ -80,6 +80,8 @@ struct RegistryState {
     bool firstLoad = true;
     /// The level to resume as last written or loaded; a change of diamonds keeps it.
     unsigned resumeLevel = 1;
+    /// The level entered last has been solved: its win's reward named the next one in the file.
+    bool solvedHere = false;
     /// Counts the moves of the game; a completion from before the latest is stale.
     uint64_t entry = 0;
     std::set<std::string> heldPictures;
@@ -121,8 +123,10 @@ void MapReturn::onUnloaded(platform::Event& e)
         s.mapReturn = nullptr;
     if (s.heldPictures.erase(_picture))
         AssetManagerWrapper::removeBitmapData(_picture);
-    // A map that goes with its dying view, on a quit, must not build the room.
-    if (s.entry == _entry)
+    // A map that goes with its dying view, on a quit or any other end of the game, must not build
+    // the room.
+    Engine* engine = Engine::instance();
+    if (s.entry == _entry && engine && engine->mainView())
         _enterRoom();
 }
 
@@ -167,6 +171,7 @@ void ENUM::hardReset()
     s.diamonds = STARTING_DIAMONDS;
     s.firstLoad = true;
     s.resumeLevel = 1;
+    s.solvedHere = false;
     moveOn();
 }
 
@@ -174,6 +179,7 @@ void ENUM::reset()
 {
     platform::trace("SoftreseT");
     state().currentLevel = 0;
+    state().solvedHere = false;
     saveResuming(1);
     moveOn();
 }
@@ -181,7 +187,10 @@ void ENUM::reset()
 void ENUM::decreaseLevelUponExitToMenu()
 {
     RegistryState& s = state();
-    if (s.currentLevel > 0)
+    // The next Play resumes what the file holds: after a win's reward, the level after the one solved.
+    if (s.solvedHere)
+        s.solvedHere = false;
+    else if (s.currentLevel > 0)
         --s.currentLevel;
     moveOn();
 }
@@ -222,6 +231,7 @@ void ENUM::loadSavedState(const Value& data)
     if (auto level = wholeIn(r.find("_currentLevel"), 1, FINAL_LEVEL)) {
         s.resumeLevel = static_cast<unsigned>(*level);
         s.currentLevel = s.resumeLevel - 1;
+        s.solvedHere = false;
     }
     if (auto reached = wholeIn(r.find("_levelReached"), 0, FINAL_LEVEL))
         s.levelReached = static_cast<unsigned>(*reached);
@@ -270,9 +280,16 @@ void ENUM::preloadLevel(unsigned level, OnComplete onComplete, OnError onError, 
         state().heldPictures.insert(std::move(name));
     uint64_t entry = state().entry;
     AssetManagerWrapper::loadQueue(
-        [entry, onComplete = std::move(onComplete)] {
-            if (onComplete && state().entry == entry)
-                onComplete();
+        [entry, level, onComplete = std::move(onComplete)] {
+            if (state().entry == entry) {
+                if (onComplete)
+                    onComplete();
+                return;
+            }
+            // A move meanwhile let go of these before they came in; nothing else would.
+            for (const std::string& name : pictureNames(level))
+                if (!state().heldPictures.contains(name))
+                    AssetManagerWrapper::removeBitmapData(name);
         },
         std::move(onError), std::move(onProgress));
 }
@@ -292,6 +309,7 @@ void ENUM::updateLevel(int alter, bool skipMap)
     if (next == 0 || next > static_cast<long>(NUM_LEVELS))
         return;
     s.currentLevel = static_cast<unsigned>(next);
+    s.solvedHere = false;
     moveOn();
     saveResuming(s.currentLevel);
 
@@ -439,6 +457,7 @@ void ENUM::rewardWin()
 {
     RegistryState& s = state();
     s.resumeLevel = s.currentLevel + 1;
+    s.solvedHere = true;
     if (s.currentLevel == s.levelReached)
         alterDiamonds(static_cast<int>(com::quorvane::utils::QVMath::randomRange(1, 5)));
     else
