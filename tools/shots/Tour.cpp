@@ -268,7 +268,19 @@ void Tour::panels()
 
     const Runequay::LevelRow& last = Runequay::LevelTable::rows().back();
     if (!drawn(last)) {
-        std::cerr << "shots: the final screen follows level " << last.level << ", which is not drawn yet\n";
+        // A game whose every level is solved opens on the final screen at Play.
+        _player->back();
+        _player->platform().advance(500);
+        _player->tapShown("confirmbtn");
+        _player->awaitMenu();
+        platform::Record solved;
+        solved["_currentLevel"] = platform::Value(int(last.level) + 2);
+        solved["_levelReached"] = platform::Value(int(last.level) + 2);
+        Runequay::ENUM::loadSavedState(platform::Value(solved));
+        _player->tapShown("startbtn");
+        _player->awaitScreen("Finalscreen", 20000);
+        _player->platform().advance(1500);
+        take("final");
         return;
     }
     Runequay::ENUM::specificLevel(last.level);
