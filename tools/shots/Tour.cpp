@@ -134,10 +134,12 @@ void Tour::level(unsigned n)
     int step = 1;
     auto take = [&](std::string_view what) { _player->shot(dir / fmt::format("{}-{}.png", step++, what)); };
     take("room");
+    // Named by their order, not by what is tapped: a graphic's name may give the word away.
+    int tapped = 0;
     for (std::string_view graphic : stepsOf(row)) {
         _player->tapClass(graphic);
         _player->platform().advance(1500);
-        take(graphic.substr(0, graphic.size() - 3));
+        take(fmt::format("tap-{}", ++tapped));
     }
     closeAll();
     if (Runequay::SafeRoom::holds(row))
