@@ -37,7 +37,7 @@ std::vector<std::string_view> stepsOf(const Runequay::LevelRow& row)
     if (!Runequay::PropRoom::hasProps(row))
         return {};
     std::string_view prop = Runequay::PropContent::of(row.level).prop;
-    if (row.variant == Variant::FourClick)
+    if (row.variant == Variant::FourClick || row.variant == Variant::RedButton)
         return {prop, prop, prop, prop};
     return {prop};
 }

@@ -25,6 +25,7 @@ int main(int argc, char** argv)
     app.add_option("--out", options.out, "where the pictures go");
     app.add_option("--art", options.art, "the art sources");
     app.add_option("--assets", options.platform.assetsDir, "the application directory");
+    app.add_flag("--trace", options.platform.trace, "print the game's debug trace on stderr");
     CLI11_PARSE(app, argc, argv);
     if (app.count("FIRST") && !app.count("LAST"))
         options.last = options.first;
