@@ -1,10 +1,16 @@
-// The baked sounds as the game finds them: each sound that the code names is baked where the game
-// loads it, what a game's first room can ask for arrives before that room, and the music loops cleanly.
+// The baked sounds as the game finds them: each sound that the code or a content table names is baked
+// where the game loads it, what a game's first room can ask for arrives before that room, and the music
+// loops cleanly.
 
+#include "game/kinds/OrderContent.h"
+#include "game/kinds/PrinterContent.h"
+#include "game/registry/LevelTable.h"
+#include "game/rooms/PropContent.h"
 #include "platform/audio/AudioDecoder.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -12,10 +18,12 @@
 #include <iterator>
 #include <map>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <system_error>
 #include <variant>
+#include <vector>
 
 namespace {
 
@@ -45,13 +53,16 @@ std::map<std::string, std::set<std::string_view>> bakedSounds()
 std::set<std::string> soundsNamedInTheCode()
 {
     const fs::path src = fs::path(RQ_SOURCE_DIR) / "src";
+    const std::string map = (src / "game" / "map" / "").string();
     std::set<std::string> names;
     for (const fs::directory_entry& e : fs::recursive_directory_iterator(src)) {
         if (e.path().extension() != ".cpp" && e.path().extension() != ".h")
             continue;
+        // The map plays through a wrapper of its own; elsewhere a bare playSound may take a dialog's keys.
+        const bool ofTheMap = (e.path().parent_path() / "").string().starts_with(map);
         std::ifstream in(e.path());
         const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-        for (std::string_view call : {"QVSoundController::playSound(", "SoundKey("})
+        for (std::string_view call : {ofTheMap ? "playSound(" : "QVSoundController::playSound(", "SoundKey("})
             for (std::size_t at = text.find(call); at != std::string::npos; at = text.find(call, at + 1)) {
                 std::size_t open = text.find_first_not_of(" \n", at + call.size());
                 std::size_t close = open == std::string::npos ? open : text.find('"', open + 1);
@@ -59,6 +70,38 @@ std::set<std::string> soundsNamedInTheCode()
                     names.insert(text.substr(open + 1, close - open - 1));
             }
     }
+    return names;
+}
+
+/// The sounds that the prop rooms' clicks play.
+std::set<std::string> soundsOfTheProps()
+{
+    std::set<std::string> names;
+    for (unsigned level = 0; level < Runequay::LevelTable::NUM_LEVELS; ++level) {
+        try {
+            for (std::string_view id : Runequay::PropContent::of(level).sounds)
+                if (!id.empty())
+                    names.emplace(id);
+        } catch (const std::out_of_range&) {
+            // no props in that room
+        }
+    }
+    return names;
+}
+
+std::set<std::string> soundsOfTheOrderPopups()
+{
+    std::set<std::string> names;
+    for (const Runequay::OrderContent& row : Runequay::OrderContent::all())
+        names.emplace(row.sound);
+    return names;
+}
+
+std::set<std::string> soundsOfThePrinters()
+{
+    std::set<std::string> names;
+    for (const Runequay::PrinterContent& row : Runequay::PrinterContent::all())
+        names.emplace(row.sound);
     return names;
 }
 
@@ -83,27 +126,47 @@ double rms(const platform::PcmData& pcm, std::size_t from, std::size_t count)
 
 } // namespace
 
-TEST(SoundFiles, EverySoundTheCodeNamesIsBakedOnceWhereTheGameLoadsIt)
+TEST(SoundFiles, EverySoundTheGameNamesIsBakedOnceInAFolderLoadedBeforeItPlays)
 {
     const auto baked = bakedSounds();
     for (const auto& [name, folders] : baked)
         EXPECT_EQ(folders.size(), 1U) << name << " is in more than one folder, and the store keeps one";
-    const std::set<std::string> named = soundsNamedInTheCode();
-    ASSERT_TRUE(named.contains("hudhit")) << "the scan of the code found nothing";
-    for (const std::string& name : named) {
-        auto found = baked.find(name);
-        if (found == baked.end()) {
-            ADD_FAILURE() << name << " is played but not baked";
-            continue;
+
+    // Any room can be a game's first, and its props and popups take taps as soon as it is in: what
+    // they play must not wait for the background folder. A printer prints only once its code box is
+    // solved, seconds later.
+    const std::vector<std::string_view> loadOrder{MENU, BAREBONES, REST};
+    const struct {
+        const char* namedBy;
+        std::set<std::string> names;
+        std::string_view latest;
+    } SOURCES[] = {
+        {"the code", soundsNamedInTheCode(), REST},
+        {"the prop rooms", soundsOfTheProps(), BAREBONES},
+        {"the order popups", soundsOfTheOrderPopups(), BAREBONES},
+        {"the printer rooms", soundsOfThePrinters(), REST},
+    };
+    for (const auto& source : SOURCES) {
+        ASSERT_FALSE(source.names.empty()) << source.namedBy << " named no sound: the scan is broken";
+        for (const std::string& name : source.names) {
+            auto found = baked.find(name);
+            if (found == baked.end()) {
+                ADD_FAILURE() << name << ", named by " << source.namedBy << ", is not baked";
+                continue;
+            }
+            const std::string_view folder = *found->second.begin();
+            EXPECT_LE(std::ranges::find(loadOrder, folder) - loadOrder.begin(),
+                      std::ranges::find(loadOrder, source.latest) - loadOrder.begin())
+                << name << ", named by " << source.namedBy << ", is in '" << folder << "', loaded too late";
+            EXPECT_GT(decode(assets() / folder / (name + ".mp3")).frames(), 0U) << name;
         }
-        EXPECT_GT(decode(assets() / *found->second.begin() / (name + ".mp3")).frames(), 0U) << name;
     }
 }
 
 TEST(SoundFiles, WhatTheMenuAndAFirstRoomPlayIsLoadedBeforeThem)
 {
-    // A game resumes in any room, so whatever a room, its popups, its keypad and its win can play
-    // must not wait for the background folder; only the map comes after a room is solved.
+    // A game resumes in any room, so what its popups, its keypad and its win play at a tap must not
+    // wait for the background folder.
     const struct {
         const char* name;
         std::string_view folder;
@@ -123,7 +186,6 @@ TEST(SoundFiles, WhatTheMenuAndAFirstRoomPlayIsLoadedBeforeThem)
         {"achievement_chime", BAREBONES},
         {"add_diamonds", BAREBONES},
         {"diamond_increase", BAREBONES},
-        {"level65_Greenbtn_f1234", BAREBONES},
     };
     for (const auto& sound : EARLY)
         EXPECT_TRUE(fs::exists(assets() / sound.folder / (std::string(sound.name) + ".mp3")))
