@@ -39,6 +39,9 @@ std::vector<std::string_view> stepsOf(const Runequay::LevelRow& row)
     std::string_view prop = Runequay::PropContent::of(row.level).prop;
     if (row.variant == Variant::FourClick || row.variant == Variant::RedButton)
         return {prop, prop, prop, prop};
+    // The first tap opens the mailbox, the second takes out what it holds.
+    if (row.variant == Variant::Mailbox)
+        return {prop, prop};
     return {prop};
 }
 
