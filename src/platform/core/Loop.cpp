@@ -134,9 +134,11 @@ bool Loop::runOne(double limit)
     bool takeFrame = frame && frameDue <= limit && (timerDue < 0 || frameDue < timerDue);
     if (takeFrame) {
         _frameRequested = false;
-        _nextFrame = frameDue + FRAME_MS;
         ++_frames;
         runGuarded(_frameHandler);
+        // A frame that took longer than its tick drops the ticks it missed: catching up on them
+        // one by one would keep every timer and every tap waiting behind them.
+        _nextFrame = std::max(frameDue + FRAME_MS, now());
         return true;
     }
     if (timerDue < 0 || timerDue > limit)

@@ -63,6 +63,26 @@ TEST(Loop, FramesTickOnlyWhileWanted)
     EXPECT_EQ(frames, 61);
 }
 
+TEST(Loop, ASlowFrameDropsTheTicksItMissedAndLetsTimersRun)
+{
+    VirtualClock clock;
+    Loop loop(clock);
+    int frames = 0;
+    // Each frame takes a second, as a heavy scene may on a slow machine.
+    loop.setFrameHandler(
+        [&] {
+            ++frames;
+            clock.set(clock.now() + 1000);
+        },
+        [] { return true; });
+    bool ran = false;
+    loop.schedule(200, nullptr, [&] { ran = true; });
+    loop.runDue();
+    loop.runDue();
+    EXPECT_TRUE(ran);
+    EXPECT_LE(frames, 2) << "the timer waited behind the missed ticks";
+}
+
 TEST(Loop, WorkerDeliveryRunsOnALaterTurnAndIsDroppedWithItsOwner)
 {
     VirtualClock clock;
