@@ -98,9 +98,11 @@ void GameServicesSandbox::save() const
     account["unlocked"] = Array(_unlocked.begin(), _unlocked.end());
     root.asRecord()[kindKey()] = std::move(account);
     std::string text = toJson(root, 2);
-    if (IoStatus s =
-            writeFileAtomic(accountFile(), std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
-        !s)
+    // The storage folder may not exist yet: a first launch signs in before anything is saved.
+    IoStatus s = ensureDirectory(accountFile().parent_path());
+    if (s)
+        s = writeFileAtomic(accountFile(), std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
+    if (!s)
         trace("Test game service: could not keep its account: " + s.error);
 }
 

@@ -91,6 +91,8 @@ TEST_P(GameServicesOnPhones, SignInAnswersThePlayersChoice)
 TEST_P(GameServicesOnPhones, TheAccountOutlivesTheRun)
 {
     StartedService s(GetParam());
+    // A first launch signs in before the game has saved anything: its storage folder is not there yet.
+    std::filesystem::remove_all(s.phone.dir);
     s.signIn("Sign in");
     s.service->achievements().unlock("rq.example.achv.02");
     s.phone.start(GetParam());
