@@ -49,6 +49,8 @@ const platform::Class& LevelHud::staticClass()
 namespace {
 
 constexpr unsigned MAX_DIAMONDS_ON_SCREEN = 30;
+// The diamond is drawn on clear pixels: the default fill is opaque white.
+constexpr uint32_t CLEAR = 0;
 constexpr unsigned DIAMONDS_PER_AD = ENUM::DIAMONDS_PER_AD_MIDGAME;
 /// Where the counter draws its gem, inside "currencypanel".
 constexpr platform::Point GEM_AT{35.3, 9.2};
@@ -109,7 +111,8 @@ LevelHud::LevelHud()
       _lvltxt(levelText(*this)), _backbtn(*getInner("backbtn", false, true)),
       _nextbtn(*getInner("nextbtn", false, true)), _freebtn(*getInner("freebtn", false, true)),
       _feedback(part<platform::TextField>(*this, "feedbacktxt")),
-      _picture(GpuLayer::displayObjectToScaledBitmapdata(com::quorvane::utils::Utils::stringToClass("Diamond_GD"))),
+      _picture(GpuLayer::displayObjectToScaledBitmapdata(com::quorvane::utils::Utils::stringToClass("Diamond_GD"), true,
+                                                         CLEAR)),
       _layer(platform::make<platform::Sprite>())
 {
     for (platform::DisplayObject* control : clickable())
