@@ -58,16 +58,20 @@ Keypad::Code::Settings Keypad::prepared(std::optional<Code::Settings> settings, 
     if (!settings)
         throw std::logic_error("The keypad '" + keypadClass.name() + "' has no coder settings");
     if (settings->btnsMapping) {
-        const Code::Mapping& letters = *settings->btnsMapping;
-        for (std::size_t i = 0; i < letters.size(); ++i)
-            for (std::size_t j = i + 1; j < letters.size(); ++j)
-                if (letters[i] == letters[j])
-                    throw std::invalid_argument("Duplicate button value '" + letters[i] +
-                                                "', positions in mapping: " + std::to_string(i) + "," +
-                                                std::to_string(j) + ". Coder class: '" + keypadClass.name() + "'");
-        settings->btnsMapping = QVMath::randomizeVector(letters);
+        checkDuplicates(*settings->btnsMapping, keypadClass);
+        settings->btnsMapping = QVMath::randomizeVector(*settings->btnsMapping);
     }
     return *settings;
+}
+
+void Keypad::checkDuplicates(const Code::Mapping& letters, const platform::Class& keypadClass)
+{
+    for (std::size_t i = 0; i < letters.size(); ++i)
+        for (std::size_t j = i + 1; j < letters.size(); ++j)
+            if (letters[i] == letters[j])
+                throw std::invalid_argument("Duplicate button value '" + letters[i] +
+                                            "', positions in mapping: " + std::to_string(i) + "," + std::to_string(j) +
+                                            ". Coder class: '" + keypadClass.name() + "'");
 }
 
 Keypad::Code::Sounds Keypad::keySound(Code::Sounds sounds)

@@ -65,6 +65,8 @@ public:
 
 private:
     static Code::Settings prepared(std::optional<Code::Settings> settings, const platform::Class& keypadClass);
+    /// Two buttons with one letter would make a word that can be typed two ways.
+    static void checkDuplicates(const Code::Mapping& letters, const platform::Class& keypadClass);
     static Code::Sounds keySound(Code::Sounds sounds);
 
     void createBlanks();

@@ -36,7 +36,7 @@ void PrinterRoom::declareItems()
         createLookItem(&named(_printer.guide), &named(guidePictureOf(_printer.guide)));
     createUseItem(&named(_printer.box)).addAction(act([this] { openB(); }));
     if (!_printer.puzzle.empty())
-        createUseItem(&named(_printer.puzzle)).addAction(act([this] { openPuzzle(); }));
+        createUseItem(&named(_printer.puzzle)).addAction(act([this] { openC(); }));
     // Idle, with no action: a tap on it does nothing until the box is open.
     createActor(&printer(), 1);
     declareDoor();
@@ -47,24 +47,30 @@ void PrinterRoom::openB()
     createPopup(&KindPopups::of(row(), _printer.coder.empty() ? KindPopups::SAFE : KindPopups::CODER));
 }
 
-void PrinterRoom::openPuzzle() { createPopup(&KindPopups::of(row(), KindPopups::PUZZLE)); }
+void PrinterRoom::openC()
+{
+    createPopup(_printer.puzzle.empty() ? &named(_printer.printout) : &KindPopups::of(row(), KindPopups::PUZZLE));
+}
 
-void PrinterRoom::openPrintout() { createPopup(&named(_printer.printout)); }
+void PrinterRoom::openD() { createPopup(&named(_printer.printout)); }
 
 void PrinterRoom::solvedB()
 {
     kinds::useItem(*this, named(_printer.box)).convertToActor(_printer.boxFrame);
     kinds::actor(*this, printer()).removeSelf();
+    const auto print = act([this] {
+        if (_printer.puzzle.empty())
+            openC();
+        else
+            openD();
+    });
     // The printer comes back as an item above everything else. Entered among the room's actors,
     // it holds the whole room while it prints; on its own it only ignores taps on itself.
     if (_printer.roomWaits) {
-        createUseItem(&printer(), PRINTED).addAction(act([this] { openPrintout(); }));
+        createUseItem(&printer(), PRINTED).addAction(print);
         kinds::actor(*this, printer()).playAnim(PRINTING, Actor::IDLE());
     } else {
-        createUseItem(&printer())
-            .addAction(act([this] { openPrintout(); }))
-            .setIdle(PRINTED)
-            .playAnim(PRINTING, Actor::IDLE());
+        createUseItem(&printer()).addAction(print).setIdle(PRINTED).playAnim(PRINTING, Actor::IDLE());
     }
     QVSoundController::playSound(_printer.sound);
 }

@@ -27,9 +27,11 @@ private:
     static constexpr int PRINTED = 3;
 
     void declareItems() override;
+    /// The actions are lettered in the order the room declares them: the code box, the picture
+    /// puzzle where there is one, the printout.
     void openB();
-    void openPuzzle();
-    void openPrintout();
+    void openC();
+    void openD();
 
     [[nodiscard]] const platform::Class& printer() const;
 

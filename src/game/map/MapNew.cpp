@@ -40,6 +40,7 @@ platform::Stage& theStage() { return platform::Platform::current().stage(); }
 
 // Drawn on clear pixels: a marker stamped into the strip must leave the stop's medallion showing.
 constexpr uint32_t CLEAR = 0;
+constexpr std::string_view STRIP_STATE = "_rollerBmd";
 
 platform::Ref<platform::BitmapData> scaledPiece(std::string_view graphic)
 {
@@ -164,9 +165,9 @@ void MapNew::onLoad(platform::Event&)
         _strip->setGeometry(now);
     const MapGeometry& g = geometry();
     _strip->restartWave();
-    _strip->cutWave(_stop);
+    _strip->updateDisplacementMap(_stop);
     _strip->reset(_stop / 2, _stop - 1, *_greenslideBitmapData);
-    _strip->rebuild(waves());
+    _strip->updateRoller(waves());
     _strip->setY(g.pos(_stop));
     if (GpuLayer::initialized()) {
         GpuLayer::updateBg(_backbg.get());
@@ -283,7 +284,7 @@ void MapNew::fadeGreen()
         return;
     stopTimer();
     _strip->stamp(*_greenslideBitmapData, _stop - 1);
-    _strip->rebuild(waves());
+    _strip->updateRoller(waves());
     platform::RefPtr<platform::Bitmap> gone = std::exchange(_greenMarker, nullptr);
     // The strip starts moving only once the stamped marker has taken the fading one's place.
     after(MARKER_LINGER, [this, gone] {
@@ -335,7 +336,7 @@ void MapNew::fadeYellow()
         return;
     stopTimer();
     _strip->stamp(*_yellowslideBitmapData, _stop);
-    _strip->rebuild(waves());
+    _strip->updateRoller(waves());
     dropMarker(_yellowMarker, true);
     _continueMarker->setY(geometry().markerDesignY(_stop));
     const int hidden = int(_strip->hidden().size()) - (_stop + 1) / 2;
@@ -359,7 +360,7 @@ void MapNew::reveal(int hidden)
     Pixelator::show();
     _revealing = true;
     _strip->uncover(hidden);
-    _strip->rebuild(waves());
+    _strip->updateRoller(waves());
     playSound("qmark_reveal");
     after(REVEAL_MS, [this] {
         Pixelator::hide();
@@ -432,8 +433,8 @@ void MapNew::relayout()
     _strip->restartWave();
     if (_stop > 0)
         _strip->moveWave({0, -(g.pos(_stop) - g.pos(_stop - 1)) - g.gap(_stop) / g.ratio.y});
-    _strip->cutWave(_stop);
-    _strip->rebuild(waves());
+    _strip->updateDisplacementMap(_stop);
+    _strip->updateRoller(waves());
     _strip->setY(g.pos(_stop));
     if (GpuLayer::initialized())
         GpuLayer::addToLayer(*_strip->image());
@@ -524,6 +525,30 @@ void MapNew::dismissMap()
 }
 
 void MapNew::onUnload(platform::Event&) { leave(); }
+
+platform::Record MapNew::getSavedState() const
+{
+    // The strip's picture alone: the map makes its controls itself, and the base's taking back
+    // would tear the map down.
+    platform::Record r;
+    if (_strip)
+        r[STRIP_STATE] = platform::Value(_strip->pixelBytes());
+    return r;
+}
+
+void MapNew::loadSavedState(const platform::Record& data)
+{
+    const platform::Value* pixels = data.find(STRIP_STATE);
+    if (!pixels || !pixels->isBytes() || !_strip)
+        return;
+    // Kept at another scale, the pixels no longer fit the strip drawn for this one.
+    if (!_strip->loadPixelBytes(pixels->asBytes())) {
+        platform::trace("Warning: the kept strip picture does not fit the map's strip; left as it was");
+        return;
+    }
+    if (_strip->image())
+        _strip->updateRoller(waves());
+}
 
 void MapNew::destroy(bool dontDispatch)
 {

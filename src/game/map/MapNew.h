@@ -66,6 +66,9 @@ public:
     [[nodiscard]] const platform::Bitmap* backgroundPicture() const noexcept { return _backbg.get(); }
 
     void destroy(bool dontDispatch = false) override;
+    /// The map's state is the strip's picture; the game itself never keeps it.
+    [[nodiscard]] platform::Record getSavedState() const override;
+    void loadSavedState(const platform::Record& data) override;
 
 private:
     using Step = void (MapNew::*)();

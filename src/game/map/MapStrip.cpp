@@ -62,6 +62,28 @@ MapStrip::~MapStrip()
 int MapStrip::width() const { return _mold->width(); }
 int MapStrip::height() const { return _mold->height(); }
 
+platform::Bytes MapStrip::pixelBytes() const
+{
+    platform::Bytes bytes;
+    bytes.reserve(std::size_t(_picture->width()) * std::size_t(_picture->height()) * 4);
+    for (uint32_t argb : _picture->getPixels(_picture->rect()))
+        for (int shift = 24; shift >= 0; shift -= 8)
+            bytes.push_back(uint8_t(argb >> shift));
+    return bytes;
+}
+
+bool MapStrip::loadPixelBytes(const platform::Bytes& bytes)
+{
+    const int w = _picture->width(), h = _picture->height();
+    if (bytes.size() != std::size_t(w) * std::size_t(h) * 4)
+        return false;
+    auto at = bytes.begin();
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x, at += 4)
+            _picture->setPixel32(x, y, uint32_t(at[0]) << 24 | uint32_t(at[1]) << 16 | uint32_t(at[2]) << 8 | at[3]);
+    return true;
+}
+
 void MapStrip::makeWaveSource()
 {
     const int w = 2 * width();
@@ -150,7 +172,7 @@ void MapStrip::dropImage()
     }
 }
 
-void MapStrip::rebuild(bool wave)
+void MapStrip::updateRoller(bool wave)
 {
     platform::RefPtr<platform::GpuContainer> parent(_roller ? _roller->parent() : nullptr);
     const std::size_t index = parent ? parent->childIndex(*_roller).value_or(parent->numChildren()) : 0;
@@ -175,7 +197,7 @@ void MapStrip::rebuild(bool wave)
         parent->addChildAt(*_roller, std::min(index, parent->numChildren()));
 }
 
-void MapStrip::cutWave(int stopIndex)
+void MapStrip::updateDisplacementMap(int stopIndex)
 {
     if (!_waveSource)
         return;

@@ -7,6 +7,7 @@
 
 #include "engine/display/BigImage.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Value.h"
 #include "platform/display/BitmapData.h"
 #include "platform/gpu/DisplacementMapFilter.h"
 #include "platform/gpu/GpuTexture.h"
@@ -37,7 +38,7 @@ public:
     void uncover(int hidden);
     /// The GPU image made anew from the picture at the old one's place; with `wave`, a new wave
     /// filter that carries on the old one's offsets.
-    void rebuild(bool wave);
+    void updateRoller(bool wave);
     /// Takes the image off its parent and frees it and its filter.
     void dropImage();
     [[nodiscard]] com::quorvane::display::BigImage* image() const noexcept { return _roller.get(); }
@@ -46,7 +47,7 @@ public:
 
     /// The wave map for stop i: the texture down to a little above the stop after next; below it
     /// the road stands still.
-    void cutWave(int stopIndex);
+    void updateDisplacementMap(int stopIndex);
     [[nodiscard]] platform::DisplacementMapFilter* wave() const noexcept { return _filter.get(); }
     /// Where the wave map's top starts at each showing: with a wave texture shorter than the strip,
     /// its bottom meets the strip's bottom, where the road begins.
@@ -60,6 +61,10 @@ public:
     /// The saved pixels of each hidden picture, the lowest last.
     [[nodiscard]] const std::vector<platform::Ref<platform::BitmapData>>& hidden() const noexcept { return _hidden; }
     [[nodiscard]] const platform::BitmapData& picture() const noexcept { return *_picture; }
+    /// The picture's pixels, four bytes each (alpha, red, green, blue), row by row.
+    [[nodiscard]] platform::Bytes pixelBytes() const;
+    /// Takes back what `pixelBytes` gave; false, changing nothing, when they do not fit the picture.
+    bool loadPixelBytes(const platform::Bytes& bytes);
     [[nodiscard]] const platform::BitmapData& waveSource() const noexcept { return *_waveSource; }
 
 private:

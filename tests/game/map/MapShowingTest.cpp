@@ -118,3 +118,36 @@ TEST_F(MapShowing, TheStripFollowsAFingerWithinItsLimitsAndTheContinueMarkerWith
     EXPECT_EQ(map.strip()->image(), nullptr);
     EXPECT_EQ(onLayer(), layer - 2) << "the strip and the background stay behind";
 }
+
+TEST_F(MapShowing, TheStripsPictureGoesWithTheScreensStateAndComesBack)
+{
+    MapNew& map = enterStop(2);
+    finish(map);
+    const platform::Record kept = map.getSavedState();
+    const platform::Value* pixels = kept.find("_rollerBmd");
+    ASSERT_TRUE(pixels && pixels->isBytes());
+
+    // Another picture of the same size, each pixel given as alpha, red, green, blue.
+    platform::Bytes flat(pixels->asBytes().size());
+    for (std::size_t i = 0; i < flat.size(); i += 4) {
+        flat[i] = 0xFF;
+        flat[i + 1] = 0x11;
+        flat[i + 2] = 0x22;
+        flat[i + 3] = 0x33;
+    }
+    platform::Record other;
+    other["_rollerBmd"] = platform::Value(flat);
+    const auto* image = map.strip()->image();
+    map.loadSavedState(other);
+    EXPECT_EQ(atStop(map, 0), 0xFF112233u);
+    EXPECT_NE(map.strip()->image(), image) << "the strip shows what was taken back";
+
+    platform::Record cut;
+    cut["_rollerBmd"] = platform::Value(platform::Bytes(flat.begin(), flat.end() - 4));
+    map.loadSavedState(cut);
+    EXPECT_EQ(atStop(map, 0), 0xFF112233u) << "pixels of another size change nothing";
+
+    map.loadSavedState(kept);
+    EXPECT_EQ(atStop(map, 0), maptest::GREEN);
+    EXPECT_EQ(atStop(map, 2), maptest::YELLOW);
+}
