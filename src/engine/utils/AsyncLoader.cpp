@@ -63,6 +63,8 @@ void AsyncLoader::show(std::optional<platform::Point> offset)
         AsyncLoader& animation = requireAnimation();
         if (animation.parent())
             return;
+        // The screen may have turned or changed size since the animation was made or last hidden.
+        animation.centre();
         if (offset) {
             animation.setX(animation.x() + offset->x);
             animation.setY(animation.y() + offset->y);

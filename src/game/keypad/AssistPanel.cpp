@@ -2,6 +2,7 @@
 
 #include "game/keypad/AssistEvent.h"
 #include "game/registry/ENUM.h"
+#include "game/screens/PanelPlacing.h"
 
 #include "engine/display/Hud.h"
 #include "engine/display/TextExtend.h"
@@ -50,8 +51,12 @@ void AssistPanel::enableRevealing() { switchButton(*_reveal, true); }
 void AssistPanel::switchButton(platform::DisplayObject& button, bool on)
 {
     button.removeEventListener(platform::MouseEvent::CLICK, this, &AssistPanel::onClick);
-    if (on)
+    if (on) {
         button.addEventListener(platform::MouseEvent::CLICK, this, &AssistPanel::onClick);
+        screens::pressLook(button);
+    } else {
+        screens::stopPressLook(button);
+    }
     button.setAlpha(on ? 1 : DIMMED);
 }
 

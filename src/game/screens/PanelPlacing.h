@@ -13,5 +13,7 @@ void centreVertically(platform::DisplayObject& panel);
 
 /// Darkens the button while a finger is down on it, until the finger lifts anywhere.
 void pressLook(platform::DisplayObject& button);
+/// Undoes pressLook: a button that is off does not answer a finger.
+void stopPressLook(platform::DisplayObject& button);
 
 } // namespace Runequay::screens

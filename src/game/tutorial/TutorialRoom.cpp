@@ -9,6 +9,7 @@
 #include "engine/display/Actor.h"
 #include "engine/display/events/ScreenEvent.h"
 #include "engine/utils/QVSoundController.h"
+#include "platform/core/Loop.h"
 
 namespace Runequay {
 
@@ -25,6 +26,7 @@ constexpr std::string_view COVER = "Tutorialcover_GD";
 constexpr std::string_view GREEN_BUTTON = "Tugrnbtn_GD";
 constexpr std::string_view HOTSPOT = "Keypadhit_GD";
 constexpr int PRESSED = 2;
+constexpr double PRESSED_SHOWS_MS = 450;
 
 const platform::Class& named(std::string_view name) { return platform::ClassRegistry::global().get(name); }
 const platform::Class& doorGraphic() { return named(LevelTable::row(0).door); }
@@ -72,10 +74,13 @@ void TutorialRoom::stepB()
 {
     getUseItem(&named(GREEN_BUTTON))->convertToActor(PRESSED);
     say(COVER_AGAIN);
-    onTap(cover(), &TutorialRoom::stepC);
-    cover().setVisible(true);
-    bumpDepth(cover());
     QVSoundController::playSound("level65_Greenbtn_f1234");
+    // The pressed button shows a moment before the cover comes back over it.
+    platform::Loop::current().schedule(PRESSED_SHOWS_MS, this, [this] {
+        onTap(cover(), &TutorialRoom::stepC);
+        cover().setVisible(true);
+        bumpDepth(cover());
+    });
 }
 
 void TutorialRoom::stepC()

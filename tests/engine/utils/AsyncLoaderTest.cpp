@@ -124,6 +124,18 @@ TEST_F(AsyncLoaderTest, SitsInTheOverlayOnceTheGpuLayerIsReady)
     EXPECT_EQ(late->parent(), nullptr);
 }
 
+TEST_F(AsyncLoaderTest, CentresOnTheScreenAsItIsWhenShown)
+{
+    AsyncLoader::init(busy, stage);
+    stage.setSize(600, 400); // as when a phone turns to landscape after the start
+    AsyncLoader::show();
+    platform.advance(20);
+    AsyncLoader* a = shown(stage);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->x(), 280);
+    EXPECT_EQ(a->y(), 180);
+}
+
 TEST_F(AsyncLoaderTest, ScaledToTheFullScreenAndCentredByItsOwnSize)
 {
     platform.device().setWindowSize(800, 600);

@@ -213,6 +213,25 @@ TEST_F(KeypadTest, EliminationRemovesHalfTheDecoysEachTimeUntilNoneIsLeft)
     }
 }
 
+TEST_F(KeypadTest, AnAssistDarkensUnderTheFingerOnlyWhileItIsOn)
+{
+    const LevelRow& row = firstRow([](const LevelRow& r) { return excess(r) == 0; });
+    Keypad& keypad = openKeypad(enter(row.level), row.hotspot().data());
+    const auto shadeUnderFinger = [&](platform::DisplayObject& button) {
+        platform::Rectangle r = button.getBounds(nullptr);
+        platform.pointerDown(r.x + r.width / 2, r.y + r.height / 2);
+        platform.advance(20);
+        const double shade = button.colorTransform().redMultiplier;
+        platform.pointerUp(0, 0);
+        platform.advance(20);
+        EXPECT_EQ(button.colorTransform().redMultiplier, 1) << "lifts wherever the finger leaves";
+        return shade;
+    };
+    EXPECT_LT(shadeUnderFinger(assist(keypad, "revealbtn")), 1);
+    ASSERT_TRUE(dimmed(assist(keypad, "eliminatebtn")));
+    EXPECT_EQ(shadeUnderFinger(assist(keypad, "eliminatebtn")), 1) << "a button that is off does not answer";
+}
+
 TEST_F(KeypadTest, AKeypadWithoutDecoysNeverSellsElimination)
 {
     const LevelRow& row = firstRow([](const LevelRow& r) { return excess(r) == 0; });

@@ -18,6 +18,7 @@ using tutorialtest::shownCount;
 namespace {
 
 constexpr std::string_view FIRST_ACHIEVEMENT = "CgkIqL3u9ZQbEAIQ01";
+constexpr double PRESSED_SHOWS_MS = 500;
 
 struct Tutorial : tutorialtest::TutorialFixture {
     static unsigned message(InteractiveScreenGpu& room)
@@ -47,8 +48,10 @@ struct Tutorial : tutorialtest::TutorialFixture {
     }
     void solve(InteractiveScreenGpu& room)
     {
-        for (std::string_view step : {"Tutorialcover_GD", "Tugrnbtn_GD", "Tutorialcover_GD"})
+        for (std::string_view step : {"Tutorialcover_GD", "Tugrnbtn_GD", "Tutorialcover_GD"}) {
             tap(*item(room, step));
+            platform.advance(PRESSED_SHOWS_MS);
+        }
         typeWord(room);
     }
 };
@@ -74,6 +77,8 @@ TEST_F(Tutorial, FourTapsAndTheWordLeadThroughTheMapToLevelOne)
     EXPECT_EQ(item(room, "Tugrnbtn_GD"), nullptr) << "the pressed button takes no more taps";
     ASSERT_NE(room.getActor(&named("Tugrnbtn_GD")), nullptr);
     EXPECT_EQ(room.getActor(&named("Tugrnbtn_GD"))->currentFrame(), 2u);
+    EXPECT_FALSE(showing(room, "Tutorialcover_GD")) << "the pressed button shows before the cover returns";
+    platform.advance(PRESSED_SHOWS_MS);
     ASSERT_TRUE(showing(room, "Tutorialcover_GD"));
     EXPECT_EQ(&room.getChildAt(room.numChildren() - 1), item(room, "Tutorialcover_GD")) << "back over the button";
 
