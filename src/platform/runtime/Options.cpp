@@ -28,13 +28,18 @@ std::optional<std::pair<int, int>> parseSize(const std::string& text)
 
 namespace {
 
-std::string besideProgram(const char* argv0, const char* name)
+/// The assets beside the program in a build folder, or under share/ of the prefix it was installed to.
+std::string defaultAssets(const char* argv0)
 {
     std::error_code ec;
     auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
     if (ec)
         exe = std::filesystem::absolute(argv0 ? argv0 : ".");
-    return (exe.parent_path() / name).string();
+    auto beside = exe.parent_path() / "assets";
+    auto installed = exe.parent_path().parent_path() / "share" / "runequay" / "assets";
+    if (!std::filesystem::exists(beside, ec) && std::filesystem::exists(installed, ec))
+        return installed.string();
+    return beside.string();
 }
 
 } // namespace
@@ -48,7 +53,9 @@ ParsedOptions parseOptions(int argc, const char* const* argv, const std::string&
     app.add_option("--size", size, "window size WxH")->capture_default_str();
     app.add_option("--data-dir", o.dataDir, "where save.dat goes (default: the device's storage)");
     app.add_option("--seed", o.seed, "seed of the random source");
-    app.add_option("--assets", o.assetsDir, "the application directory (default: assets beside the program)");
+    app.add_option(
+        "--assets", o.assetsDir,
+        "the application directory (default: assets beside the program, or share/runequay/assets of its prefix)");
     app.add_flag("--trace", o.trace, "print the debug trace on stderr");
     app.add_flag("--offline", o.offline, "the simulated phone has no network");
     app.set_version_flag("--version", "runequay " + version);
@@ -74,7 +81,7 @@ ParsedOptions parseOptions(int argc, const char* const* argv, const std::string&
         return 2;
     }
     if (o.assetsDir.empty())
-        o.assetsDir = besideProgram(argc > 0 ? argv[0] : nullptr, "assets");
+        o.assetsDir = defaultAssets(argc > 0 ? argv[0] : nullptr);
     if (o.dataDir.empty())
         o.dataDir = o.device == DeviceKind::Desktop ? desktopDirectory() : dataDirectory("runequay");
     return o;
