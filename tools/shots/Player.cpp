@@ -8,16 +8,20 @@
 #include "engine/display/View.h"
 #include "game/Game.h"
 #include "game/keypad/Keypad.h"
+#include "game/kinds/PuzzlePopup.h"
 #include "game/shell/MobileMain.h"
 #include "platform/device/Device.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/ImageFile.h"
+#include "platform/display/MovieClip.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
 #include "platform/runtime/Platform.h"
 
+#include <algorithm>
 #include <stdexcept>
+#include <vector>
 
 namespace shots {
 
@@ -45,9 +49,18 @@ const DisplayObject* findShown(const DisplayObject& root, const std::function<bo
     return accept(root) ? &root : nullptr;
 }
 
+/// The popup open now, which must be of that kind.
+template <class Popup> Popup& opened(std::string_view what)
+{
+    if (auto* popup = dynamic_cast<Popup*>(com::quorvane::Ventora::PopupScreen::popup()))
+        return *popup;
+    throw std::runtime_error("no " + std::string(what) + " is open");
+}
+
 } // namespace
 
-Player::Player(platform::Options options) : _options(std::move(options))
+Player::Player(platform::Options options, platform::Platform::Screen screen)
+    : _options(std::move(options)), _screen(screen)
 {
     if (_options.dataDir.empty())
         throw std::invalid_argument("The player needs a storage folder of its own");
@@ -58,7 +71,7 @@ Player::~Player() { stop(); }
 
 void Player::start()
 {
-    _platform = std::make_unique<platform::Platform>(_options, platform::Platform::Screen::Headless);
+    _platform = std::make_unique<platform::Platform>(_options, _screen);
     Runequay::registerGameClasses();
     _app = platform::make<Runequay::MobileMain>(Runequay::gameParts());
     _platform->stage().addChild(*_app);
@@ -126,10 +139,14 @@ void Player::tapClass(std::string_view graphic)
 
 void Player::type(std::string_view word)
 {
-    auto* keypad = dynamic_cast<Runequay::Keypad*>(com::quorvane::Ventora::PopupScreen::popup());
+    // Held, since a tap may close the keypad (a word already half typed ends early).
+    platform::RefPtr<Runequay::Keypad> keypad(
+        dynamic_cast<Runequay::Keypad*>(com::quorvane::Ventora::PopupScreen::popup()));
     if (!keypad)
         throw std::runtime_error("no keypad is open to type " + std::string(word));
     for (char letter : word) {
+        if (com::quorvane::Ventora::PopupScreen::popup() != keypad.get())
+            throw std::runtime_error("the keypad closed before " + std::string(word) + " was typed");
         const DisplayObject* key = nullptr;
         for (std::size_t i = 0; !key; ++i) {
             auto* caption = dynamic_cast<platform::TextField*>(keypad->getInner("letter" + std::to_string(i), true));
@@ -160,6 +177,108 @@ void Player::dial(std::string_view code)
     }
     if (platform::DisplayObject* done = safe->getInner("btndone", true))
         tap(*done);
+}
+
+void Player::press(std::string_view digits)
+{
+    auto& coder = opened<com::quorvane::Ventora::PopupExtension>("digit coder");
+    for (char digit : digits) {
+        DisplayObject* key = coder.getInner(std::string("btn") + digit, true);
+        if (!key)
+            throw std::runtime_error(std::string("the coder has no key ") + digit);
+        tap(*key);
+    }
+}
+
+void Player::order(std::string_view frames)
+{
+    auto& puzzle = opened<com::quorvane::Ventora::PopupExtension>("order puzzle");
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        auto* button = dynamic_cast<platform::MovieClip*>(puzzle.getInner("btn" + std::to_string(i), true));
+        if (!button)
+            throw std::runtime_error("the order puzzle has no button " + std::to_string(i));
+        // Every button starts on frame 1; the winning click closes the puzzle.
+        for (int frame = 1; frame < frames[i] - '0'; ++frame)
+            tap(*button);
+    }
+}
+
+void Player::solvePicture()
+{
+    auto* popup = com::quorvane::Ventora::PopupScreen::popup();
+    if (auto* turns = dynamic_cast<Runequay::RotationPopup*>(popup)) {
+        for (const auto& piece : std::vector(turns->parts()))
+            for (unsigned t = piece->turn(); t % 4 != 0; ++t)
+                tap(*piece);
+        return;
+    }
+    auto& swaps = opened<Runequay::SwapPopup>("picture puzzle");
+    // Each place in turn gets its piece by one swap; the last swap closes the puzzle.
+    for (unsigned place = 0; place < swaps.parts().size(); ++place) {
+        const auto parts = swaps.parts();
+        if (parts[place]->solvedIndex() == place)
+            continue;
+        for (const auto& piece : parts)
+            if (piece->solvedIndex() == place) {
+                tap(*parts[place]);
+                tap(*piece);
+                break;
+            }
+    }
+}
+
+void Player::solveWires(std::span<const std::pair<std::string_view, std::string_view>> pairs)
+{
+    using com::quorvane::WiresMinigame::Part;
+    auto& game = opened<Runequay::WiresPopup>("wires board");
+    auto plug = [&](std::string_view name) -> Part& {
+        for (const auto& p : game.parts())
+            if (p->graphicsDesignClass() && p->graphicsDesignClass()->simpleName() == name)
+                return *p;
+        throw std::runtime_error("the wires board has no plug " + std::string(name));
+    };
+    auto drag = [&](const Part& from, const Part& to) {
+        const platform::Rectangle a = from.getBounds(nullptr), b = to.getBounds(nullptr);
+        _platform->pointerDown(a.x + a.width / 2, a.y + a.height / 2);
+        _platform->advance(50);
+        _platform->pointerMove(b.x + b.width / 2, b.y + b.height / 2);
+        _platform->advance(50);
+        _platform->pointerUp(b.x + b.width / 2, b.y + b.height / 2);
+        _platform->advance(17);
+    };
+    auto freePlug = [&]() -> Part& {
+        for (const auto& p : game.parts())
+            if (!p->wire())
+                return *p;
+        throw std::runtime_error("the wires board has no free plug");
+    };
+    // Wires of pairs already joined stay where they are.
+    std::vector<const Part*> joined;
+    auto spareEnd = [&]() -> Part& {
+        for (const auto& p : game.parts())
+            if (p->wire() && std::ranges::count(joined, &*p) == 0 &&
+                std::ranges::count(joined, p->wire()->opposite(*p)) == 0)
+                return *p;
+        throw std::runtime_error("every wire of the board is taken");
+    };
+    for (const auto& [one, other] : pairs) {
+        // The last pair joined closes the board.
+        if (com::quorvane::Ventora::PopupScreen::popup() != &game)
+            break;
+        Part* a = &plug(one);
+        Part* b = &plug(other);
+        if (!(a->wire() && a->wire()->opposite(*a) == b)) {
+            if (!a->wire())
+                std::swap(a, b);
+            if (!a->wire())
+                drag(spareEnd(), *a);
+            if (b->wire())
+                drag(*b, freePlug());
+            drag(*a->wire()->opposite(*a), *b);
+        }
+        joined.push_back(a);
+        joined.push_back(b);
+    }
 }
 
 void Player::back()

@@ -5,16 +5,18 @@
 
 #include "platform/core/Ref.h"
 #include "platform/runtime/Options.h"
+#include "platform/runtime/Platform.h"
 
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace platform {
 class DisplayObject;
-class Platform;
 } // namespace platform
 
 namespace Runequay {
@@ -25,8 +27,10 @@ namespace shots {
 
 class Player {
 public:
-    /// Starts the game over `options.dataDir` (which must be set) and waits for nothing.
-    explicit Player(platform::Options options);
+    /// Starts the game over `options.dataDir` (which must be set) and waits for nothing. In a
+    /// window it plays in real time: `advance` then lets real time pass.
+    explicit Player(platform::Options options,
+                    platform::Platform::Screen screen = platform::Platform::Screen::Headless);
     ~Player();
     Player(const Player&) = delete;
     Player& operator=(const Player&) = delete;
@@ -51,6 +55,14 @@ public:
     void type(std::string_view word);
     /// Turns the wheels of the open safe to `code`, and pulls its handle where it has one.
     void dial(std::string_view code);
+    /// Presses the keys of these digits on the open digit coder.
+    void press(std::string_view digits);
+    /// Clicks each button of the open order puzzle on to its frame: "314" takes button 0 to frame 3, and so on.
+    void order(std::string_view frames);
+    /// Lays every piece of the open picture puzzle right, swapped or turned.
+    void solvePicture();
+    /// Joins each of these pairs of plugs, by graphic, on the open wires board.
+    void solveWires(std::span<const std::pair<std::string_view, std::string_view>> pairs);
     /// The device's Back key.
     void back();
 
@@ -69,6 +81,7 @@ private:
     void stop();
 
     platform::Options _options;
+    platform::Platform::Screen _screen;
     std::unique_ptr<platform::Platform> _platform;
     platform::RefPtr<Runequay::MobileMain> _app;
 };

@@ -1,9 +1,16 @@
 #include "Tour.h"
 
+#include "engine/Ventora/PopupScreen.h"
 #include "engine/display/View.h"
+#include "game/kinds/OrderContent.h"
+#include "game/kinds/PrinterContent.h"
+#include "game/kinds/PrinterRoom.h"
+#include "game/kinds/PuzzleContent.h"
+#include "game/kinds/PuzzleRoom.h"
 #include "game/kinds/SafeCode.h"
 #include "game/kinds/SafeContent.h"
 #include "game/kinds/SafeRoom.h"
+#include "game/kinds/WiresContent.h"
 #include "game/registry/ENUM.h"
 #include "game/registry/LevelTable.h"
 #include "game/rooms/PropContent.h"
@@ -65,6 +72,13 @@ std::pair<std::string, std::string> riddleOf(const fs::path& art, std::string_vi
 bool drawnIn(const fs::path& art, std::string_view room)
 {
     return fs::exists(art / "rooms" / (std::string(room) + ".svg"));
+}
+
+/// Whether the popup open now shows that graphic.
+bool showsPicture(std::string_view graphic)
+{
+    const auto* popup = com::quorvane::Ventora::PopupScreen::popup();
+    return popup && popup->graphicsDesignClass() && popup->graphicsDesignClass()->simpleName() == graphic;
 }
 
 std::string oneLine(std::string text)
@@ -139,14 +153,19 @@ void Tour::level(unsigned n)
     take("room");
     // Named by their order, not by what is tapped: a graphic's name may give the word away.
     int tapped = 0;
+    auto tapStep = [&] { take(fmt::format("tap-{}", ++tapped)); };
     for (std::string_view graphic : stepsOf(row)) {
         _player->tapClass(graphic);
         _player->platform().advance(1500);
-        take(fmt::format("tap-{}", ++tapped));
+        tapStep();
     }
     closeAll();
     if (Runequay::SafeRoom::holds(row))
         openSafe(row, take);
+    if (Runequay::PrinterRoom::holds(row))
+        print(row, tapStep);
+    if (Runequay::PuzzleRoom::holds(row))
+        sidePuzzle(row, tapStep);
     openKeypad(row);
     take("keypad");
     if (n == 0)
@@ -195,6 +214,77 @@ void Tour::openSafe(const Runequay::LevelRow& row, const std::function<void(std:
         take("clue");
     }
     closeAll();
+}
+
+void Tour::guide(std::string_view guide, const std::function<void()>& step)
+{
+    if (guide.empty())
+        return;
+    _player->tapClass(guide);
+    _player->platform().advance(1000);
+    step();
+    closeAll();
+}
+
+void Tour::print(const Runequay::LevelRow& row, const std::function<void()>& step)
+{
+    const Runequay::PrinterContent& printer = Runequay::PrinterContent::of(row.level);
+    guide(printer.guide, step);
+    if (!printer.puzzle.empty()) {
+        _player->tapClass(printer.puzzle);
+        _player->platform().advance(1000);
+        step();
+        _player->solvePicture();
+        _player->platform().advance(2000);
+        step();
+    }
+    _player->tapClass(printer.box);
+    _player->platform().advance(1000);
+    step();
+    if (printer.coder.empty())
+        _player->dial(Runequay::SafeCode::of(row.level).code);
+    else
+        _player->press(printer.coder);
+    _player->platform().advance(600);
+    step();
+    // A tap on the printer does nothing until it has printed.
+    _player->await(fmt::format("the printout of level {}", row.level), [&] {
+        _player->tapClass(printer.printer);
+        _player->platform().advance(200);
+        return showsPicture(printer.printout);
+    });
+    _player->platform().advance(1000);
+    step();
+    closeAll();
+}
+
+void Tour::sidePuzzle(const Runequay::LevelRow& row, const std::function<void()>& step)
+{
+    using Runequay::Variant;
+    const Runequay::PuzzleContent& puzzle = Runequay::PuzzleContent::of(row.level);
+    guide(puzzle.guide, step);
+    _player->tapClass(puzzle.spot);
+    _player->platform().advance(1000);
+    step();
+    switch (row.variant) {
+    case Variant::Maze:
+        closeAll();
+        return;
+    case Variant::OrderPuzzle:
+        _player->order(Runequay::OrderContent::of(row.level).frames);
+        break;
+    case Variant::Wires:
+        _player->solveWires(Runequay::WiresContent::of(row.level).pairs);
+        break;
+    default:
+        _player->solvePicture();
+        break;
+    }
+    _player->await(fmt::format("the solved puzzle of level {} to close", row.level),
+                   [] { return com::quorvane::Ventora::PopupScreen::popup() == nullptr; });
+    // Long enough for a curtain to rise.
+    _player->platform().advance(3000);
+    step();
 }
 
 bool Tour::drawn(const Runequay::LevelRow& row) const { return drawnIn(_options.art, row.room); }

@@ -41,6 +41,12 @@ private:
     void finishTutorial(const Runequay::LevelRow& row, const std::function<void(std::string_view)>& take);
     /// The guide, the safe, the safe dialled open and what it then shows.
     void openSafe(const Runequay::LevelRow& row, const std::function<void(std::string_view)>& take);
+    /// The guide, the code box opened, the printing and the printout; first the picture puzzle where there is one.
+    void print(const Runequay::LevelRow& row, const std::function<void()>& step);
+    /// The guide, the side puzzle opened and then solved (a maze is only looked at).
+    void sidePuzzle(const Runequay::LevelRow& row, const std::function<void()>& step);
+    /// Opens the guide's picture, where the room has a guide, and closes it again.
+    void guide(std::string_view guide, const std::function<void()>& step);
     void openKeypad(const Runequay::LevelRow& row);
     /// Closes whatever popup or panel is open, topmost first.
     void closeAll();
