@@ -1,20 +1,8 @@
 #include "Tour.h"
 
-#include "engine/Ventora/PopupScreen.h"
 #include "engine/display/View.h"
-#include "game/kinds/OrderContent.h"
-#include "game/kinds/PrinterContent.h"
-#include "game/kinds/PrinterRoom.h"
-#include "game/kinds/PuzzleContent.h"
-#include "game/kinds/PuzzleRoom.h"
-#include "game/kinds/SafeCode.h"
-#include "game/kinds/SafeContent.h"
-#include "game/kinds/SafeRoom.h"
-#include "game/kinds/WiresContent.h"
 #include "game/registry/ENUM.h"
 #include "game/registry/LevelTable.h"
-#include "game/rooms/PropContent.h"
-#include "game/rooms/PropRoom.h"
 #include "platform/runtime/Platform.h"
 
 #include <fmt/format.h>
@@ -31,26 +19,6 @@ namespace shots {
 namespace fs = std::filesystem;
 
 namespace {
-
-/// What the tutorial asks to be tapped before its keypad can be reached, by graphic, in order.
-const std::vector<std::string_view> TUTORIAL_STEPS{"Tutorialcover_GD", "Tugrnbtn_GD", "Tutorialcover_GD"};
-
-/// The taps that show each step of a room's side content, by graphic, in order.
-std::vector<std::string_view> stepsOf(const Runequay::LevelRow& row)
-{
-    using Runequay::Variant;
-    if (row.level == 0)
-        return TUTORIAL_STEPS;
-    if (!Runequay::PropRoom::hasProps(row))
-        return {};
-    std::string_view prop = Runequay::PropContent::of(row.level).prop;
-    if (row.variant == Variant::FourClick || row.variant == Variant::RedButton)
-        return {prop, prop, prop, prop};
-    // The first tap opens the mailbox, the second takes out what it holds.
-    if (row.variant == Variant::Mailbox)
-        return {prop, prop};
-    return {prop};
-}
 
 /// The mechanism and the one sentence of how the room is solved, from its art's title and description.
 std::pair<std::string, std::string> riddleOf(const fs::path& art, std::string_view room)
@@ -74,13 +42,6 @@ bool drawnIn(const fs::path& art, std::string_view room)
     return fs::exists(art / "rooms" / (std::string(room) + ".svg"));
 }
 
-/// Whether the popup open now shows that graphic.
-bool showsPicture(std::string_view graphic)
-{
-    const auto* popup = com::quorvane::Ventora::PopupScreen::popup();
-    return popup && popup->graphicsDesignClass() && popup->graphicsDesignClass()->simpleName() == graphic;
-}
-
 std::string oneLine(std::string text)
 {
     for (char& c : text)
@@ -97,10 +58,15 @@ Tour::Tour(TourOptions options) : _options(std::move(options))
     fs::create_directories(_options.out / "screens");
     _options.platform.dataDir = (_options.out / "storage").string();
     _player = std::make_unique<Player>(_options.platform);
+    _solver = std::make_unique<RoomSolver>(*_player, [this](std::string_view what) {
+        if (_onStep)
+            _onStep(what);
+    });
 }
 
 Tour::~Tour()
 {
+    _solver.reset();
     _player.reset();
     fs::remove_all(_options.out / "storage");
 }
@@ -153,25 +119,15 @@ void Tour::level(unsigned n)
     take("room");
     // Named by their order, not by what is tapped: a graphic's name may give the word away.
     int tapped = 0;
-    auto tapStep = [&] { take(fmt::format("tap-{}", ++tapped)); };
-    for (std::string_view graphic : stepsOf(row)) {
-        _player->tapClass(graphic);
-        _player->platform().advance(1500);
-        tapStep();
-    }
-    closeAll();
-    if (Runequay::SafeRoom::holds(row))
-        openSafe(row, take);
-    if (Runequay::PrinterRoom::holds(row))
-        print(row, tapStep);
-    if (Runequay::PuzzleRoom::holds(row))
-        sidePuzzle(row, tapStep);
-    openKeypad(row);
+    _onStep = [&](std::string_view what) { take(what == "tap" ? fmt::format("tap-{}", ++tapped) : std::string(what)); };
+    _solver->sideContent(row);
+    _onStep = nullptr;
+    _solver->openKeypad(row);
     take("keypad");
     if (n == 0)
         finishTutorial(row, take);
     else
-        closeAll();
+        _solver->closeAll();
 }
 
 void Tour::finishTutorial(const Runequay::LevelRow& row, const std::function<void(std::string_view)>& take)
@@ -193,117 +149,7 @@ void Tour::finishTutorial(const Runequay::LevelRow& row, const std::function<voi
     _player->tapClass("Gobtn_GD");
 }
 
-void Tour::openSafe(const Runequay::LevelRow& row, const std::function<void(std::string_view)>& take)
-{
-    const Runequay::SafeContent& safe = Runequay::SafeContent::of(row.level);
-    if (!safe.guide.empty()) {
-        _player->tapClass(safe.guide);
-        _player->platform().advance(1000);
-        take("guide");
-        closeAll();
-    }
-    _player->tapClass(safe.safe);
-    _player->platform().advance(1000);
-    take("safe");
-    _player->dial(Runequay::SafeCode::of(row.level).code);
-    _player->platform().advance(2500);
-    take("safe-open");
-    if (!safe.clue.empty()) {
-        _player->tapClass(safe.safe);
-        _player->platform().advance(1000);
-        take("clue");
-    }
-    closeAll();
-}
-
-void Tour::guide(std::string_view guide, const std::function<void()>& step)
-{
-    if (guide.empty())
-        return;
-    _player->tapClass(guide);
-    _player->platform().advance(1000);
-    step();
-    closeAll();
-}
-
-void Tour::print(const Runequay::LevelRow& row, const std::function<void()>& step)
-{
-    const Runequay::PrinterContent& printer = Runequay::PrinterContent::of(row.level);
-    guide(printer.guide, step);
-    if (!printer.puzzle.empty()) {
-        _player->tapClass(printer.puzzle);
-        _player->platform().advance(1000);
-        step();
-        _player->solvePicture();
-        _player->platform().advance(2000);
-        step();
-    }
-    _player->tapClass(printer.box);
-    _player->platform().advance(1000);
-    step();
-    if (printer.coder.empty())
-        _player->dial(Runequay::SafeCode::of(row.level).code);
-    else
-        _player->press(printer.coder);
-    _player->platform().advance(600);
-    step();
-    // A tap on the printer does nothing until it has printed.
-    _player->await(fmt::format("the printout of level {}", row.level), [&] {
-        _player->tapClass(printer.printer);
-        _player->platform().advance(200);
-        return showsPicture(printer.printout);
-    });
-    _player->platform().advance(1000);
-    step();
-    closeAll();
-}
-
-void Tour::sidePuzzle(const Runequay::LevelRow& row, const std::function<void()>& step)
-{
-    using Runequay::Variant;
-    const Runequay::PuzzleContent& puzzle = Runequay::PuzzleContent::of(row.level);
-    guide(puzzle.guide, step);
-    _player->tapClass(puzzle.spot);
-    _player->platform().advance(1000);
-    step();
-    switch (row.variant) {
-    case Variant::Maze:
-        closeAll();
-        return;
-    case Variant::OrderPuzzle:
-        _player->order(Runequay::OrderContent::of(row.level).frames);
-        break;
-    case Variant::Wires:
-        _player->solveWires(Runequay::WiresContent::of(row.level).pairs);
-        break;
-    default:
-        _player->solvePicture();
-        break;
-    }
-    _player->await(fmt::format("the solved puzzle of level {} to close", row.level),
-                   [] { return com::quorvane::Ventora::PopupScreen::popup() == nullptr; });
-    // Long enough for a curtain to rise.
-    _player->platform().advance(3000);
-    step();
-}
-
 bool Tour::drawn(const Runequay::LevelRow& row) const { return drawnIn(_options.art, row.room); }
-
-void Tour::openKeypad(const Runequay::LevelRow& row)
-{
-    _player->tapClass(row.hotspot());
-    _player->await(fmt::format("the keypad of level {}", row.level),
-                   [&] { return _player->shownOfClass(row.keypadClass()) != nullptr; });
-    _player->platform().advance(800);
-}
-
-void Tour::closeAll()
-{
-    for (int i = 0; i < 4 && _player->shown("closebtn"); ++i) {
-        _player->tapShown("closebtn");
-        _player->platform().advance(800);
-    }
-}
 
 void Tour::panels()
 {
@@ -322,19 +168,19 @@ void Tour::panels()
     _player->tapShown("openbtn");
     _player->platform().advance(800);
     take("ingame-menu");
-    closeAll();
+    _solver->closeAll();
     for (auto [button, name] : fromMenu) {
         _player->tapShown("openbtn");
         _player->platform().advance(800);
         _player->tapShown(button);
         _player->platform().advance(1200);
         take(name);
-        closeAll();
+        _solver->closeAll();
     }
     _player->tapShown("currencypanel");
     _player->platform().advance(1200);
     take("shop");
-    closeAll();
+    _solver->closeAll();
 
     _player->tapShown("freebtn");
     _player->platform().advance(150);
@@ -390,7 +236,7 @@ void Tour::panels()
 
 void Tour::win(const Runequay::LevelRow& row, std::string_view shot)
 {
-    openKeypad(row);
+    _solver->openKeypad(row);
     _player->type(row.word);
     _player->await(
         fmt::format("the level-solved popup of level {}", row.level),

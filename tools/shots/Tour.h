@@ -3,6 +3,7 @@
 // writing what the screen shows at each step, and the answers apart.
 
 #include "Player.h"
+#include "RoomSolver.h"
 
 #include <filesystem>
 #include <functional>
@@ -39,17 +40,6 @@ private:
     void level(unsigned level);
     [[nodiscard]] bool drawn(const Runequay::LevelRow& row) const;
     void finishTutorial(const Runequay::LevelRow& row, const std::function<void(std::string_view)>& take);
-    /// The guide, the safe, the safe dialled open and what it then shows.
-    void openSafe(const Runequay::LevelRow& row, const std::function<void(std::string_view)>& take);
-    /// The guide, the code box opened, the printing and the printout; first the picture puzzle where there is one.
-    void print(const Runequay::LevelRow& row, const std::function<void()>& step);
-    /// The guide, the side puzzle opened and then solved (a maze is only looked at).
-    void sidePuzzle(const Runequay::LevelRow& row, const std::function<void()>& step);
-    /// Opens the guide's picture, where the room has a guide, and closes it again.
-    void guide(std::string_view guide, const std::function<void()>& step);
-    void openKeypad(const Runequay::LevelRow& row);
-    /// Closes whatever popup or panel is open, topmost first.
-    void closeAll();
     /// The in-game menu and its panels, the shop, a video, the quit window, a win and the final screen.
     void panels();
     /// Types the room's word and waits for the level-solved popup.
@@ -58,6 +48,9 @@ private:
 
     TourOptions _options;
     std::unique_ptr<Player> _player;
+    std::unique_ptr<RoomSolver> _solver;
+    /// Where the solver's steps go while a level is toured.
+    std::function<void(std::string_view)> _onStep;
     /// The room shown last.
     const Runequay::LevelRow* _room = nullptr;
 };
