@@ -224,11 +224,13 @@ void Tour::panels()
         take("final");
         return;
     }
+    // The last level's door leads straight to the final screen, with no level-solved popup.
     Runequay::ENUM::specificLevel(last.level);
     _player->awaitScreen(last.room);
     _player->platform().advance(1000);
-    win(last, "last-levelsolved");
-    _player->tapShown("closebtn");
+    _solver->sideContent(last);
+    _solver->openKeypad(last);
+    _player->type(last.word);
     _player->awaitScreen("Finalscreen", 20000);
     _player->platform().advance(1500);
     take("final");

@@ -1,5 +1,5 @@
-// The level table against the baked rooms: every room drawn in art/rooms belongs to a level, and
-// every drawn level has the pictures and graphics that its row and its kind of room name.
+// The level table against the baked rooms: every room drawn in art/rooms belongs to a level, every
+// level is drawn, and each has the pictures and graphics that its row and its kind of room name.
 
 #include "ArtFixture.h"
 
@@ -57,7 +57,7 @@ TEST_F(RoomArt, EveryDrawnRoomIsALevelsAndHoldsWhatItsRowNames)
     }
     for (const LevelRow& row : LevelTable::rows()) {
         if (!drawn(row)) {
-            EXPECT_GT(row.level, 60u) << "the first sixty rooms are all drawn";
+            ADD_FAILURE() << "level " << row.level << " " << row.room << " is not drawn";
             continue;
         }
         SCOPED_TRACE("level " + std::to_string(row.level) + " " + std::string(row.room));
