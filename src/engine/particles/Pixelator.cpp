@@ -98,8 +98,13 @@ void Pixelator::gpuLayerReady(platform::Event&)
 
 void Pixelator::onFrame(platform::Event&)
 {
+    const bool empty = _particleSystem->particles().empty();
     if (platform::BitmapData* canvas = bitmapData())
         _particleSystem->drawParticles(*canvas);
+    // Once the last pixels have landed and their completion has been told, a still screen
+    // wants no more frames for an empty canvas.
+    if (empty)
+        removeEventListener(platform::Event::ENTER_FRAME, this, &Pixelator::onFrame);
 }
 
 void Pixelator::show()
@@ -114,9 +119,17 @@ void Pixelator::hide()
         p->setVisible(false);
 }
 
-void Pixelator::pauseDrawing() { removeEventListener(platform::Event::ENTER_FRAME, this, &Pixelator::onFrame); }
+void Pixelator::pauseDrawing()
+{
+    _drawing = false;
+    removeEventListener(platform::Event::ENTER_FRAME, this, &Pixelator::onFrame);
+}
 
-void Pixelator::resumeDrawing() { addEventListener(platform::Event::ENTER_FRAME, this, &Pixelator::onFrame); }
+void Pixelator::resumeDrawing()
+{
+    _drawing = true;
+    addEventListener(platform::Event::ENTER_FRAME, this, &Pixelator::onFrame);
+}
 
 void Pixelator::pause()
 {
@@ -175,6 +188,8 @@ void Pixelator::build(platform::DisplayObject& obj)
 void Pixelator::pushParticles(const platform::BitmapData& bmd, platform::Point loc, platform::Point size, unsigned life,
                               bool build, std::function<void()> finishFunc)
 {
+    if (_drawing)
+        addEventListener(platform::Event::ENTER_FRAME, this, &Pixelator::onFrame);
     auto w = static_cast<long>(size.x);
     auto h = static_cast<long>(size.y);
     for (long i = w * h - 1; i >= 0; --i) {

@@ -53,6 +53,8 @@ private:
 
     platform::Ref<ParticleSystem> _particleSystem;
     int _nextTag = 1; // tells the canvas's one-off listeners apart
+    /// Not paused; the canvas listens for frames only while it has pixels in flight.
+    bool _drawing = true;
 };
 
 } // namespace com::quorvane::particles

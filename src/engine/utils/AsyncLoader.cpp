@@ -3,10 +3,12 @@
 #include "engine/display/Engine.h"
 #include "engine/display/GpuLayer.h"
 #include "platform/device/Device.h"
+#include "platform/display/MovieClip.h"
 #include "platform/display/Stage.h"
 #include "platform/runtime/Platform.h"
 
 #include <stdexcept>
+#include <vector>
 
 namespace com::quorvane::utils {
 
@@ -18,9 +20,32 @@ struct AsyncLoaderState {
     platform::Ref<platform::Object> owner = platform::make<platform::Object>(); // of the deferred calls
     platform::RefPtr<AsyncLoader> animation;
     platform::Weak<platform::Stage> stage;
+    /// The clips of the animation that play; they rest while it is hidden, or the game would
+    /// go on ticking frames for a picture that nobody sees.
+    std::vector<platform::Weak<platform::MovieClip>> moving;
 };
 
 AsyncLoaderState& state() { return platform::Platform::current().state<AsyncLoaderState>(); }
+
+void collectPlaying(platform::DisplayObject& o, std::vector<platform::Weak<platform::MovieClip>>& into)
+{
+    if (auto* clip = dynamic_cast<platform::MovieClip*>(&o); clip && clip->isPlaying() && clip->totalFrames() > 1)
+        into.emplace_back(clip);
+    if (auto* container = dynamic_cast<platform::DisplayObjectContainer*>(&o))
+        for (std::size_t i = 0; i < container->numChildren(); ++i)
+            collectPlaying(container->getChildAt(i), into);
+}
+
+void setMoving(bool on)
+{
+    for (const auto& weak : state().moving)
+        if (platform::MovieClip* clip = weak.get()) {
+            if (on)
+                clip->play();
+            else
+                clip->stop();
+        }
+}
 
 AsyncLoader& requireAnimation()
 {
@@ -47,6 +72,9 @@ void AsyncLoader::init(const platform::Class& graphicsClass, platform::Stage& st
     animation->setScaleY(scale);
     animation->centre();
     s.animation = animation;
+    s.moving.clear();
+    collectPlaying(*animation, s.moving);
+    setMoving(false);
 }
 
 void AsyncLoader::centre()
@@ -71,6 +99,7 @@ void AsyncLoader::show(std::optional<platform::Point> offset)
         }
         state().stage->addChild(animation);
         display::GpuLayer::toFront(animation);
+        setMoving(true);
     });
 }
 
@@ -86,6 +115,7 @@ void AsyncLoader::hide()
             display::GpuLayer::cleanFront(animation);
         if (platform::DisplayObjectContainer* parent = animation.parent())
             parent->removeChild(animation);
+        setMoving(false);
     });
 }
 

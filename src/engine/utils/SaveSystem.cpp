@@ -100,7 +100,7 @@ Value SaveSystem::getSave(std::string_view filename)
     }
     Value content;
     try {
-        content = platform::AmfReader::decode(inflated);
+        content = platform::AmfReader::decodeTree(inflated);
     } catch (const std::exception&) {
         content = Value();
     }

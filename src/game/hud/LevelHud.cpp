@@ -12,6 +12,7 @@
 #include "platform/core/Loop.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/MouseEvent.h"
+#include "platform/display/MovieClip.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
 #include "platform/runtime/Platform.h"
@@ -117,6 +118,10 @@ LevelHud::LevelHud()
 {
     for (platform::DisplayObject* control : clickable())
         control->addEventListener(platform::MouseEvent::CLICK, this, &LevelHud::onClick);
+    // The counter's two frames are its look at rest and under the finger; left to play, it
+    // would flip between them at every frame and keep a still room drawing.
+    if (auto* panel = dynamic_cast<platform::MovieClip*>(&currencyPanel()))
+        panel->gotoAndStop(1);
     _feedback->setVisible(false);
     _feedback->setMouseEnabled(false);
     _layer->setMouseEnabled(false);

@@ -21,7 +21,9 @@
 #include "engine/utils/SaveSystem.h"
 #include "engine/utils/Utils.h"
 #include "platform/core/Class.h"
+#include "platform/core/FatalError.h"
 #include "platform/core/Trace.h"
+#include "platform/display/GraphicLibrary.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/runtime/Platform.h"
 
@@ -363,7 +365,19 @@ void ENUM::showMap()
 
 void ENUM::loadScreen()
 {
-    Engine::instance()->loadScreen(&roomClass(state().currentLevel - 1));
+    const unsigned level = state().currentLevel - 1;
+    try {
+        Engine::instance()->loadScreen(&roomClass(level));
+    } catch (const std::exception&) {
+        // A room whose art is not in the application folder cannot be built, and the player
+        // would wait for it forever.
+        const LevelRow& row = LevelTable::row(level);
+        if (platform::Platform::current().graphics().has(row.sceneGraphic()))
+            throw;
+        throw platform::FatalError(row.backgroundPath() + ": level " + std::to_string(level) + " (" +
+                                   std::string(row.room) + ") is not drawn: its picture and its graphic " +
+                                   row.sceneGraphic() + " are missing");
+    }
     Hud::show();
 }
 

@@ -1,10 +1,14 @@
 #include "game/rooms/LevelRoom.h"
 
+#include "game/keypad/LevelKeypad.h"
 #include "game/registry/LevelRow.h"
 #include "game/rooms/RegistrySeam.h"
 #include "game/rooms/RoomKinds.h"
 
 #include "engine/display/events/ScreenEvent.h"
+#include "platform/core/Loop.h"
+#include "platform/display/GraphicLibrary.h"
+#include "platform/runtime/Platform.h"
 
 namespace Runequay {
 
@@ -13,6 +17,8 @@ using com::quorvane::display::events::ScreenEvent;
 namespace {
 
 const platform::Class& named(std::string_view name) { return platform::ClassRegistry::global().get(name); }
+
+constexpr std::string_view WIN_POPUP_GRAPHIC = "Puwinlevel_GD";
 
 } // namespace
 
@@ -25,6 +31,10 @@ void LevelRoom::create(platform::Event&)
 {
     removeEventListener(ScreenEvent::CREATE, this, &LevelRoom::create);
     declareItems();
+    // The keypad and the level-solved popup show full-screen pictures that take long to decode:
+    // a worker decodes them while the player looks at the room.
+    platform::Platform::current().graphics().prefetch(
+        {LevelKeypad::graphicName(_row.letters.size()), std::string(WIN_POPUP_GRAPHIC)}, platform::Loop::current());
 }
 
 void LevelRoom::declareItems()

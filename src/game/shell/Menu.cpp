@@ -7,6 +7,7 @@
 #include "engine/utils/QVSoundController.h"
 #include "engine/utils/Utils.h"
 #include "game/shell/GameParts.h"
+#include "platform/core/FatalError.h"
 #include "platform/core/Trace.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/InteractiveObject.h"
@@ -47,8 +48,10 @@ platform::Ref<platform::BitmapData> buildBackground()
 {
     auto bg = AssetManagerWrapper::getBitmapData("Mainbg");
     auto logo = AssetManagerWrapper::getBitmapData("Logo");
+    // The start-up loads these two; without either the menu cannot be drawn, and waiting would never end.
     if (!bg || !logo)
-        throw std::logic_error("The menu needs the pictures Mainbg and Logo loaded");
+        throw platform::FatalError(std::string(!bg ? "Mainbg.jpg" : "Logo.png") +
+                                   ": missing or damaged, and the main menu cannot be drawn without it");
     platform::Ref<platform::BitmapData> made = bg->clone();
     auto logoShown = platform::make<platform::Bitmap>(logo, true);
     platform::Matrix at;

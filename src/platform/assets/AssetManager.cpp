@@ -146,7 +146,13 @@ void AssetManager::loadFile(BatchId batch, std::shared_ptr<const Factories> fact
             error = e.what();
         }
         loop->deliverFromWorker(slot, [this, batch, relativePath, type, finish, error] {
-            arrived(batch, relativePath, type, finish, error);
+            if (_latency <= 0) {
+                arrived(batch, relativePath, type, finish, error);
+                return;
+            }
+            _loop.schedule(_latency, this, [this, batch, relativePath, type, finish, error] {
+                arrived(batch, relativePath, type, finish, error);
+            });
         });
     });
 }

@@ -61,6 +61,9 @@ public:
     /// Forgets an asset and, when `dispose`, frees a picture's pixels. False when there was none.
     bool remove(std::string_view type, std::string_view name, bool dispose = true);
 
+    /// For tests: each file read arrives this much later, as from a slow disk.
+    void setLatency(double ms) noexcept { _latency = ms; }
+
     /// The name an asset gets from its path.
     [[nodiscard]] static std::string nameOf(const std::filesystem::path& path);
 
@@ -87,6 +90,7 @@ private:
     // Loads under way, by id: workers carry the id only, since a batch holds game-thread objects.
     std::map<BatchId, std::unique_ptr<Batch>> _batches;
     BatchId _lastBatch = 0;
+    double _latency = 0;
     std::map<std::string, std::map<std::string, Ref<Object>, std::less<>>, std::less<>> _assets;
     std::shared_ptr<std::atomic<bool>> _open = std::make_shared<std::atomic<bool>>(true);
     WorkerPool _workers; // last: joined before anything else goes

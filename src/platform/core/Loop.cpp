@@ -1,5 +1,6 @@
 #include "platform/core/Loop.h"
 
+#include "platform/core/FatalError.h"
 #include "platform/core/Trace.h"
 
 #include <algorithm>
@@ -135,7 +136,7 @@ bool Loop::runOne(double limit)
     if (takeFrame) {
         _frameRequested = false;
         ++_frames;
-        runGuarded(_frameHandler);
+        runTimed(_frameHandler, true);
         // A frame that took longer than its tick drops the ticks it missed: catching up on them
         // one by one would keep every timer and every tap waiting behind them.
         _nextFrame = std::max(frameDue + FRAME_MS, now());
@@ -150,17 +151,32 @@ bool Loop::runOne(double limit)
         RefPtr<Object> owner = t.owner.strong();
         if (!owner)
             return true; // its owner is gone: the work is dropped
-        runGuarded(t.task);
+        runTimed(t.task, false);
     } else {
-        runGuarded(t.task);
+        runTimed(t.task, false);
     }
     return true;
 }
+
+void Loop::runTimed(const Task& t, bool frame)
+{
+    if (!_turnObserver) {
+        runGuarded(t);
+        return;
+    }
+    double start = now();
+    runGuarded(t);
+    _turnObserver(start, now() - start, frame);
+}
+
+void Loop::runExternal(const Task& task) { runTimed(task, false); }
 
 void Loop::runGuarded(const Task& t)
 {
     try {
         t();
+    } catch (const FatalError&) {
+        throw;
     } catch (const std::exception& e) {
         reportUncaught(e.what());
     }

@@ -64,6 +64,14 @@ public:
     /// Runs turns until nothing more is due at this moment (zero-delay chains included).
     void settle();
 
+    /// Work that arrives from outside the queue (input) runs as a turn of its own, errors caught.
+    void runExternal(const Task& task);
+
+    /// Told of every turn: when it started and how long it took on the loop's clock, and whether
+    /// it was a frame. For measuring; one observer at a time, none by default.
+    using TurnObserver = std::function<void(double startMs, double ms, bool frame)>;
+    void setTurnObserver(TurnObserver observer) { _turnObserver = std::move(observer); }
+
     /// An error that escaped a turn: traced, and kept for tests that fail on it.
     void reportUncaught(const std::string& what);
     [[nodiscard]] const std::vector<std::string>& uncaughtErrors() const noexcept { return _uncaught; }
@@ -81,6 +89,7 @@ private:
     };
     bool runOne(double limit);
     void runGuarded(const Task& t);
+    void runTimed(const Task& t, bool frame);
     [[nodiscard]] bool framesWanted() const;
     void drainWorkerPosts();
     void queueAt(double due, uint64_t seq, Weak<Object> owner, bool hasOwner, Task task);
@@ -101,6 +110,7 @@ private:
     std::size_t _outstanding = 0;
     std::deque<std::pair<TimerId, Task>> _posted;
     std::function<void()> _wake;
+    TurnObserver _turnObserver;
     std::vector<std::string> _uncaught;
     bool _rethrow = false;
 };

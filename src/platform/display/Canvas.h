@@ -44,6 +44,9 @@ struct DrawStyle {
     bool smooth = true;
     /// Part of the picture to draw; all of it when absent.
     std::optional<Rectangle> sourceRect;
+    /// A small picture drawn many times a frame at ever new sizes, as particles are: scaled on
+    /// the fly with a plain bilinear filter, and no scaled copy kept.
+    bool sprite = false;
 };
 
 class Canvas {

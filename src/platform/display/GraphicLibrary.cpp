@@ -1,5 +1,7 @@
 #include "platform/display/GraphicLibrary.h"
 
+#include "platform/core/FatalError.h"
+#include "platform/core/Loop.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/ImageFile.h"
 #include "platform/display/MovieClip.h"
@@ -10,10 +12,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include <atomic>
+#include <deque>
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 #include <stdexcept>
+#include <thread>
 
 namespace platform {
 
@@ -24,7 +30,7 @@ namespace {
 
 [[noreturn]] void fail(std::string_view file, std::string_view what)
 {
-    throw std::runtime_error(std::string(file) + ": " + std::string(what));
+    throw FatalError(std::string(file) + ": " + std::string(what));
 }
 
 json readJson(const fs::path& appDir, const std::string& file)
@@ -156,7 +162,52 @@ struct GraphicLibrary::State : std::enable_shared_from_this<GraphicLibrary::Stat
     std::map<std::string, std::string, std::less<>> classFiles;
     std::map<std::string, json, std::less<>> trees;
     std::map<const json*, std::shared_ptr<const Timeline>> timelines;
-    std::map<std::string, Ref<BitmapData>, std::less<>> pictures;
+    /// Pictures by path. Those still shown are found again, and the latest few stay a while
+    /// longer, so that a popup opened again soon is not decoded afresh; keeping every picture
+    /// ever shown would hold every room of the game in memory.
+    std::map<std::string, Weak<BitmapData>, std::less<>> pictures;
+    std::deque<Ref<BitmapData>> recent;
+    std::size_t recentBytes = 0;
+    /// Pictures decoded ahead, until an instance takes them; and those on their way.
+    std::map<std::string, Ref<BitmapData>, std::less<>> ahead;
+    std::set<std::string, std::less<>> coming;
+    struct Worker {
+        std::thread thread;
+        std::shared_ptr<std::atomic<bool>> done;
+    };
+    std::vector<Worker> workers;
+
+    ~State()
+    {
+        for (Worker& w : workers)
+            w.thread.join();
+    }
+
+    /// Every picture that instances of the symbol show, its parts' included.
+    void collectPictures(const json& node, std::set<std::string>& into) const
+    {
+        if (node.is_object()) {
+            if (auto image = node.find("image"); image != node.end() && image->is_string())
+                into.insert(image->get<std::string>());
+            for (const auto& [key, value] : node.items())
+                collectPictures(value, into);
+        } else if (node.is_array()) {
+            for (const json& value : node)
+                collectPictures(value, into);
+        }
+    }
+
+    void remember(const std::string& path, const Ref<BitmapData>& made)
+    {
+        pictures.insert_or_assign(path, Weak<BitmapData>(made));
+        recent.push_back(made);
+        recentBytes += made->byteSize();
+        while (recentBytes > RECENT_BYTES && recent.size() > 1) {
+            recentBytes -= recent.front()->byteSize();
+            recent.pop_front();
+        }
+    }
+    static constexpr std::size_t RECENT_BYTES = std::size_t(24) << 20;
 
     /// Runs a step of building, naming the tree file in any error it raises.
     template <class F> static auto guarded(const std::string& file, F&& step)
@@ -206,12 +257,27 @@ struct GraphicLibrary::State : std::enable_shared_from_this<GraphicLibrary::Stat
         return guarded(file, [&] { return build(symbol, file); });
     }
 
-    BitmapData& picture(const std::string& path)
+    Ref<BitmapData> picture(const std::string& path)
     {
-        auto it = pictures.find(path);
-        if (it == pictures.end())
-            it = pictures.emplace(path, loadImageFile(appDir / path)).first;
-        return it->second;
+        if (auto it = pictures.find(path); it != pictures.end())
+            if (BitmapData* shown = it->second.get())
+                return Ref<BitmapData>(*shown);
+        if (auto it = ahead.find(path); it != ahead.end()) {
+            Ref<BitmapData> ready = it->second;
+            ahead.erase(it);
+            remember(path, ready);
+            return ready;
+        }
+        Ref<BitmapData> made = [&] {
+            try {
+                return loadImageFile(appDir / path);
+            } catch (const std::runtime_error& e) {
+                // A graphic without one of its pictures cannot be drawn as its screen needs it.
+                throw FatalError(e.what());
+            }
+        }();
+        remember(path, made);
+        return made;
     }
 
     static bool isClip(const json& symbol) { return symbol.value("clip", false) || symbol.at("frames").size() > 1; }
@@ -277,10 +343,10 @@ struct GraphicLibrary::State : std::enable_shared_from_this<GraphicLibrary::Stat
             throw std::invalid_argument("node " + std::to_string(c.id) + " has the unknown type '" + type + "'");
         if (type == "image") {
             // The picture has twice the node's units; the bitmap is scaled to the rectangle it fills.
-            const BitmapData& p = picture(node.at("image").get<std::string>());
+            Ref<BitmapData> p = picture(node.at("image").get<std::string>());
             Rectangle r = parseRect(node.at("rect"));
-            c.matrix =
-                c.matrix * Matrix::translation(r.x, r.y) * Matrix::scaling(r.width / p.width(), r.height / p.height());
+            c.matrix = c.matrix * Matrix::translation(r.x, r.y) *
+                       Matrix::scaling(r.width / p->width(), r.height / p->height());
         }
         c.create = [self = weak_from_this(), &node, &file, maker = how->second]() -> Ref<DisplayObject> {
             auto state = self.lock();
@@ -293,7 +359,7 @@ struct GraphicLibrary::State : std::enable_shared_from_this<GraphicLibrary::Stat
 
     Ref<DisplayObject> makeImage(const json& node, const std::string&)
     {
-        return make<Bitmap>(RefPtr<BitmapData>(&picture(node.at("image").get<std::string>())), true);
+        return make<Bitmap>(RefPtr<BitmapData>(picture(node.at("image").get<std::string>())), true);
     }
 
     Ref<DisplayObject> makePart(const json& node, const std::string& file) { return build(node.at("symbol"), file); }
@@ -373,5 +439,58 @@ std::vector<std::string> GraphicLibrary::classNames() const
 bool GraphicLibrary::has(std::string_view className) const { return _state->classFiles.count(className) > 0; }
 
 Ref<DisplayObject> GraphicLibrary::create(std::string_view className) const { return _state->create(className); }
+
+void GraphicLibrary::prefetch(const std::vector<std::string>& classNames, Loop& loop)
+{
+    State& s = *_state;
+    std::erase_if(s.workers, [](State::Worker& w) {
+        if (!*w.done)
+            return false;
+        w.thread.join();
+        return true;
+    });
+    std::set<std::string> wanted;
+    for (const std::string& name : classNames)
+        if (has(name))
+            s.collectPictures(s.symbolOf(name), wanted);
+    // What the last call fetched for screens that never came is let go.
+    std::erase_if(s.ahead, [&](const auto& entry) { return !wanted.contains(entry.first); });
+    std::vector<std::string> paths;
+    for (const std::string& path : wanted) {
+        auto shown = s.pictures.find(path);
+        if ((shown == s.pictures.end() || !shown->second.alive()) && !s.ahead.contains(path) &&
+            !s.coming.contains(path))
+            paths.push_back(path);
+    }
+    if (paths.empty())
+        return;
+    s.coming.insert(paths.begin(), paths.end());
+    Loop::TimerId slot = loop.expectFromWorker(nullptr);
+    auto done = std::make_shared<std::atomic<bool>>(false);
+    std::weak_ptr<State> weak = _state;
+    s.workers.push_back({std::thread([&loop, slot, done, weak, dir = s.appDir, paths] {
+                             std::vector<std::pair<std::string, RefPtr<BitmapData>>> decoded;
+                             for (const std::string& path : paths) {
+                                 try {
+                                     decoded.emplace_back(path, loadImageFile(dir / path));
+                                 } catch (const std::exception&) {
+                                     decoded.emplace_back(path, nullptr); // its instance reports it
+                                 }
+                             }
+                             loop.deliverFromWorker(slot, [weak, decoded = std::move(decoded)] {
+                                 auto state = weak.lock();
+                                 if (!state)
+                                     return;
+                                 for (const auto& [path, picture] : decoded) {
+                                     state->coming.erase(path);
+                                     auto shown = state->pictures.find(path);
+                                     if (picture && (shown == state->pictures.end() || !shown->second.alive()))
+                                         state->ahead.insert_or_assign(path, Ref<BitmapData>(*picture));
+                                 }
+                             });
+                             *done = true;
+                         }),
+                         done});
+}
 
 } // namespace platform

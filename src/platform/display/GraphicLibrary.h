@@ -14,6 +14,8 @@
 
 namespace platform {
 
+class Loop;
+
 class GraphicLibrary {
 public:
     /// Reads `graphics/index.json` of `appDir` and the trees it names, and registers their classes
@@ -28,6 +30,11 @@ public:
     [[nodiscard]] bool has(std::string_view className) const;
     /// A new instance; throws for an unknown class, or for a damaged tree or picture naming the file.
     [[nodiscard]] Ref<DisplayObject> create(std::string_view className) const;
+
+    /// Decodes the pictures of these classes on a worker, handed back through `loop`, so that
+    /// their first instances find them ready; they are held until then, or until the next
+    /// call. Unknown classes are passed over; a picture that fails is left to its instance.
+    void prefetch(const std::vector<std::string>& classNames, Loop& loop);
 
 private:
     struct State;

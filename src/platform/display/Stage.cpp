@@ -1,5 +1,6 @@
 #include "platform/display/Stage.h"
 
+#include "platform/core/FatalError.h"
 #include "platform/core/Loop.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/FocusEvent.h"
@@ -267,6 +268,8 @@ template <class F> void guardedStep(F&& step)
 {
     try {
         step();
+    } catch (const FatalError&) {
+        throw;
     } catch (const std::exception& e) {
         Loop* loop = Loop::currentOrNull();
         if (!loop)

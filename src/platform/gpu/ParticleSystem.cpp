@@ -1,5 +1,8 @@
 #include "platform/gpu/ParticleSystem.h"
 
+#include "platform/render/BitmapOps.h"
+#include "platform/render/CairoCanvas.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -215,14 +218,49 @@ void ParticleSystem::drawContent(Canvas& canvas, const Matrix& toCanvas, double 
         return;
     DrawStyle style;
     style.blend = _config.blendMode();
+    style.sprite = true; // each particle has a size of its own, and it changes
+    Matrix toTexture;
     for (const Particle& p : _particles) {
         ParticleConfig::Color c = clamped(p.color);
         if (c.alpha <= 0 || p.size <= 0)
             continue;
         style.alpha = alpha * c.alpha;
-        style.color = ColorTransform{c.red, c.green, c.blue, 1};
-        canvas.drawBitmap(_texture->bitmap(), toCanvas * quad(p), style);
+        const BitmapData& picture = tinted(c, toTexture);
+        canvas.drawBitmap(picture, toCanvas * quad(p) * toTexture, style);
     }
+}
+
+const BitmapData& ParticleSystem::tinted(const ParticleConfig::Color& color, Matrix& toTexture)
+{
+    const BitmapData& texture = _texture->bitmap();
+    if (&texture != _tintsOf || texture.version() != _tintsVersion || _tintBytes > TINT_BYTES) {
+        _tints.clear();
+        _tintBytes = 0;
+        _tintsOf = &texture;
+        _tintsVersion = texture.version();
+    }
+    const int side = std::max(texture.width(), texture.height());
+    const double shrink = side > TINT_SIDE ? double(TINT_SIDE) / side : 1;
+    const int w = std::max(1, int(std::lround(texture.width() * shrink)));
+    const int h = std::max(1, int(std::lround(texture.height() * shrink)));
+    toTexture = Matrix::scaling(double(texture.width()) / w, double(texture.height()) / h);
+    auto level = [](double channel) { return uint32_t(std::lround(channel * (TINT_LEVELS - 1))); };
+    const uint32_t key = (level(color.red) * TINT_LEVELS + level(color.green)) * TINT_LEVELS + level(color.blue);
+    if (auto found = _tints.find(key); found != _tints.end())
+        return found->second;
+    auto copy = make<BitmapData>(w, h, texture.transparent(), 0);
+    {
+        CairoCanvas shrunk(*copy);
+        DrawStyle style;
+        style.blend = BlendMode::Normal;
+        shrunk.drawBitmap(texture, Matrix::scaling(double(w) / texture.width(), double(h) / texture.height()), style);
+    }
+    const double step = 1.0 / (TINT_LEVELS - 1);
+    applyColorTransform(
+        *copy, copy->rect(),
+        ColorTransform{level(color.red) * step, level(color.green) * step, level(color.blue) * step, 1});
+    _tintBytes += copy->byteSize();
+    return _tints.emplace(key, std::move(copy)).first->second;
 }
 
 } // namespace platform

@@ -4,19 +4,28 @@
 // and draws the same particles for the same random source.
 
 #include "platform/core/Random.h"
+#include "platform/display/BitmapData.h"
 #include "platform/gpu/Animatable.h"
 #include "platform/gpu/GpuObject.h"
 #include "platform/gpu/GpuTexture.h"
 #include "platform/gpu/Particle.h"
 #include "platform/gpu/ParticleConfig.h"
 
+#include <cstdint>
 #include <span>
+#include <unordered_map>
 #include <vector>
 
 namespace platform {
 
 class ParticleSystem : public GpuObject, public Animatable {
 public:
+    /// Tinted copies of the texture: colours rounded to so many levels a channel, copies at most
+    /// so many pixels a side (a particle is never drawn larger), and so many bytes of them.
+    static constexpr uint32_t TINT_LEVELS = 32;
+    static constexpr int TINT_SIDE = 64;
+    static constexpr std::size_t TINT_BYTES = std::size_t(2) << 20;
+
     /// `random` must outlive the system; each particle draws from it in a fixed order.
     ParticleSystem(ParticleConfig config, Ref<GpuTexture> texture, Random& random);
 
@@ -56,6 +65,10 @@ private:
     void emit();
     void move(Particle& p, double dt) const;
     [[nodiscard]] Matrix quad(const Particle& p) const;
+    /// The texture in that colour, at most TINT_SIDE pixels a side; `toTexture` maps its pixels
+    /// to the texture's. The particles share a few copies rather than each recolouring the whole
+    /// texture at every frame, which was most of the cost of a shower of them.
+    [[nodiscard]] const BitmapData& tinted(const ParticleConfig::Color& color, Matrix& toTexture);
 
     ParticleConfig _config;
     Ref<GpuTexture> _texture;
@@ -65,6 +78,10 @@ private:
     double _emitTimeLeft = 0;
     double _owed = 0; // particles due but not yet emitted
     uint64_t _drawnTexture;
+    std::unordered_map<uint32_t, Ref<BitmapData>> _tints;
+    std::size_t _tintBytes = 0;
+    const BitmapData* _tintsOf = nullptr;
+    uint64_t _tintsVersion = 0;
 };
 
 } // namespace platform

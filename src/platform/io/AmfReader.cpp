@@ -5,6 +5,7 @@
 #include "platform/io/DecodeError.h"
 #include "platform/io/Externalisable.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -22,6 +23,18 @@ public:
     Nesting(const Nesting&) = delete;
     Nesting& operator=(const Nesting&) = delete;
     ~Nesting() { --_r._depth; }
+
+private:
+    AmfReader& _r;
+};
+
+/// Marks the container just added to the object table as being read until it is complete.
+class AmfReader::Open {
+public:
+    explicit Open(AmfReader& r) : _r(r) { _r._open.push_back(_r._objects.size() - 1); }
+    Open(const Open&) = delete;
+    Open& operator=(const Open&) = delete;
+    ~Open() { _r._open.pop_back(); }
 
 private:
     AmfReader& _r;
@@ -58,6 +71,13 @@ const char* unsupportedName(AmfMarker m)
 Value AmfReader::decode(std::span<const uint8_t> data, const ClassAliases& aliases)
 {
     AmfReader r(data, aliases);
+    return r.readValue();
+}
+
+Value AmfReader::decodeTree(std::span<const uint8_t> data, const ClassAliases& aliases)
+{
+    AmfReader r(data, aliases);
+    r._refuseCycles = true;
     return r.readValue();
 }
 
@@ -147,6 +167,8 @@ const Value& AmfReader::objectReference(uint32_t index) const
     if (index >= _objects.size())
         fail("object reference " + std::to_string(index) + " is outside the table of " +
              std::to_string(_objects.size()));
+    if (_refuseCycles && std::find(_open.begin(), _open.end(), index) != _open.end())
+        fail("object reference " + std::to_string(index) + " points back into the value that holds it");
     return _objects[index];
 }
 
@@ -162,6 +184,7 @@ Value AmfReader::readArray()
     if (key.empty()) {
         auto array = std::make_shared<Array>();
         _objects.emplace_back(array);
+        Open open(*this);
         for (std::size_t i = 0; i < dense; ++i) {
             Value item = readValue();
             array->push_back(std::move(item));
@@ -170,6 +193,7 @@ Value AmfReader::readArray()
     }
     auto record = std::make_shared<Record>();
     _objects.emplace_back(record);
+    Open open(*this);
     for (; !key.empty(); key = readString()) {
         Value item = readValue();
         (*record)[key] = std::move(item);
@@ -217,6 +241,7 @@ Value AmfReader::readObject()
     auto record = std::make_shared<Record>();
     record->className = traits->className;
     _objects.emplace_back(record);
+    Open open(*this);
     for (const std::string& name : traits->sealed) {
         Value item = readValue();
         (*record)[name] = std::move(item);
@@ -243,6 +268,7 @@ Value AmfReader::readExternalised(const std::string& alias)
         fail("the class " + c->textForm() + " of alias '" + alias + "' is not externalisable");
     Value value{RefPtr<Object>(made)};
     _objects.push_back(value);
+    Open open(*this);
     ext->readExternal(*this);
     return value;
 }

@@ -42,6 +42,10 @@ public:
     /// The one value at the start of the data; what follows it is ignored.
     [[nodiscard]] static Value decode(std::span<const uint8_t> data,
                                       const ClassAliases& aliases = ClassAliases::global());
+    /// As `decode`, but a reference back into a value still being read (a cycle) is damage: the
+    /// files written by the game hold none, and a cycle of counted values would never be freed.
+    [[nodiscard]] static Value decodeTree(std::span<const uint8_t> data,
+                                          const ClassAliases& aliases = ClassAliases::global());
 
 private:
     struct Traits {
@@ -51,6 +55,7 @@ private:
         bool externalisable = false;
     };
     class Nesting;
+    class Open;
 
     uint32_t readU29();
     std::string readString();
@@ -70,6 +75,9 @@ private:
     std::vector<Value> _objects;
     std::vector<std::shared_ptr<const Traits>> _traits;
     int _depth = 0;
+    bool _refuseCycles = false;
+    /// The indices in `_objects` of the containers being read, outermost first.
+    std::vector<std::size_t> _open;
 };
 
 } // namespace platform

@@ -1,11 +1,13 @@
 #include "platform/io/Files.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <system_error>
@@ -149,8 +151,30 @@ FileContents readFile(const std::filesystem::path& path)
     return result;
 }
 
+/// Removes the temporaries beside `target` of writers that died before renaming theirs, so that a
+/// game killed in its saves does not fill its storage with them.
+void removeDeadTemporaries(const std::filesystem::path& target)
+{
+    const std::string prefix = target.filename().string() + ".tmp-";
+    std::error_code ec;
+    std::filesystem::path folder = target.parent_path().empty() ? "." : target.parent_path();
+    for (auto it = std::filesystem::directory_iterator(folder, ec); !ec && it != std::filesystem::directory_iterator();
+         it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (!name.starts_with(prefix))
+            continue;
+        char* end = nullptr;
+        const long pid = std::strtol(name.c_str() + prefix.size(), &end, 10);
+        if (pid <= 0 || *end != '-' || pid == ::getpid())
+            continue;
+        if (::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH)
+            ::unlink(it->path().c_str());
+    }
+}
+
 IoStatus writeFileAtomic(const std::filesystem::path& path, std::span<const uint8_t> bytes)
 {
+    removeDeadTemporaries(path);
     AtomicWrite write(path, s_faultAt.exchange(noFault));
     return write.run(bytes);
 }

@@ -16,7 +16,8 @@ namespace platform {
 
 /// Writes a temporary file beside `path`, flushes and syncs it, renames it over `path`, then
 /// syncs the folder. On failure the temporary is removed and the old file left as it was.
-/// After the rename the write has happened; the folder's sync is only a best effort.
+/// After the rename the write has happened; the folder's sync is only a best effort. Temporaries
+/// that writers killed mid-write left beside `path` are removed first.
 [[nodiscard]] IoStatus writeFileAtomic(const std::filesystem::path& path, std::span<const uint8_t> bytes);
 
 /// Deleting a missing file is not an error.

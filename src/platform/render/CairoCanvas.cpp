@@ -120,7 +120,7 @@ void CairoCanvas::drawBitmap(const BitmapData& picture, const Matrix& transform,
     const uint32_t* solidColor = nullptr;
     const BitmapData* source = &picture;
     RefPtr<BitmapData> recoloured;
-    bool cacheable = _cache != nullptr;
+    bool cacheable = _cache != nullptr && !style.sprite;
     if (onlyAlpha(color)) {
         alpha *= color.alphaMultiplier;
     } else if (onlySolid(color)) {
@@ -175,7 +175,8 @@ void CairoCanvas::drawDirect(const BitmapData& picture, const Rectangle& part, c
     cairo_matrix_init_translate(&pm, -part.x, -part.y);
     cairo_pattern_set_matrix(pattern, &pm);
     cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);
-    cairo_pattern_set_filter(pattern, style.smooth ? CAIRO_FILTER_GOOD : CAIRO_FILTER_NEAREST);
+    cairo_filter_t filter = style.sprite ? CAIRO_FILTER_BILINEAR : CAIRO_FILTER_GOOD;
+    cairo_pattern_set_filter(pattern, style.smooth ? filter : CAIRO_FILTER_NEAREST);
     if (solid) {
         setSourceArgb(cr, *solid, alpha);
         cairo_mask(cr, pattern);

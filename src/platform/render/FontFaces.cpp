@@ -56,8 +56,10 @@ FontFaces::FontFaces(const std::filesystem::path& folder)
         if (!it->is_regular_file() || (ext != ".ttf" && ext != ".otf"))
             continue;
         TTF_Font* font = TTF_OpenFont(it->path().c_str(), 12);
-        if (!font)
+        if (!font) {
+            trace("Fonts: cannot read " + it->path().string() + ", skipped: " + TTF_GetError());
             continue;
+        }
         Face face;
         face.family = TTF_FontFaceFamilyName(font) ? TTF_FontFaceFamilyName(font) : it->path().stem().string();
         face.style = TTF_FontFaceStyleName(font) ? TTF_FontFaceStyleName(font) : "Regular";
@@ -90,6 +92,8 @@ const FontFaces::Face* FontFaces::find(std::string_view family, bool bold, bool 
                 return f;
         }
     }
+    if (_default && !family.empty() && _missing.insert(std::string(family)).second)
+        trace("Fonts: no face of " + std::string(family) + " in the folder; " + _default->family + " stands in");
     return _default;
 }
 

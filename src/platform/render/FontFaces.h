@@ -3,6 +3,7 @@
 // Vollkorn-Bold.ttf. The folder is read once.
 
 #include <filesystem>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,6 +37,8 @@ private:
 
     std::vector<Face> _faces;
     const Face* _default = nullptr;
+    /// Families asked for and not found, each traced once.
+    mutable std::set<std::string, std::less<>> _missing;
 };
 
 } // namespace platform

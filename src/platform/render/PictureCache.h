@@ -18,7 +18,7 @@ namespace platform {
 
 class PictureCache {
 public:
-    explicit PictureCache(std::size_t budgetBytes = std::size_t(96) << 20);
+    explicit PictureCache(std::size_t budgetBytes = std::size_t(40) << 20);
     PictureCache(const PictureCache&) = delete;
     PictureCache& operator=(const PictureCache&) = delete;
 

@@ -14,6 +14,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <malloc.h>
 #include <optional>
 #include <stdexcept>
 #include <vector>
@@ -30,10 +31,12 @@ std::unique_ptr<Clock> makeClock(Platform::Screen screen)
     return std::make_unique<VirtualClock>();
 }
 
-/// Where there is no sound card, mix into memory rather than let the audio libraries complain.
+/// Where there is no sound card, mix into memory rather than let the audio libraries complain;
+/// unless OpenAL's drivers are named (its "null" one mixes in real time and discards the sound).
 AudioEngine::Output soundOutput(Platform::Screen screen)
 {
-    if (screen == Platform::Screen::Headless || !std::filesystem::exists("/dev/snd"))
+    if (screen == Platform::Screen::Headless ||
+        (!std::filesystem::exists("/dev/snd") && !std::getenv("ALSOFT_DRIVERS")))
         return AudioEngine::Output::Loopback;
     if (!std::getenv("ALSOFT_LOGLEVEL"))
         setenv("ALSOFT_LOGLEVEL", "0", 0);
@@ -44,7 +47,8 @@ std::filesystem::path checkedAssets(const std::string& dir)
 {
     std::filesystem::path root(dir);
     if (!std::filesystem::is_regular_file(root / "graphics" / "index.json"))
-        throw std::runtime_error("no baked assets in '" + dir + "' (build them with ./run build)");
+        throw std::runtime_error("no baked assets in '" + dir +
+                                 "': graphics/index.json is missing (build them with ./run build)");
     return root;
 }
 } // namespace
@@ -113,11 +117,7 @@ struct Platform::Impl final : WindowEvents {
     /// Work from an input event counts as a turn of its own: errors are caught like a timer's.
     template <class F> void turn(F&& f)
     {
-        try {
-            f();
-        } catch (const std::exception& e) {
-            loop.reportUncaught(e.what());
-        }
+        loop.runExternal(f);
         loop.requestFrame(); // the event may have changed the picture
         if (window && stage->takeRedrawNow())
             draw(); // asked for at once, as a dragged wire is
@@ -174,20 +174,22 @@ struct Platform::Impl final : WindowEvents {
     }
     void closeRequested() override { device.exit(); }
 
-    int run()
+    /// Runs turns, draws and sleeps until the device asks to exit or, given `until`, that moment passes.
+    void runWindow(std::optional<double> until)
     {
         if (!window)
             throw std::logic_error("run needs a window");
         while (!device.exitRequested()) {
             loop.runDue();
             updateCursor();
-            if (device.exitRequested())
+            if (device.exitRequested() || (until && loop.now() >= *until))
                 break;
             double due = loop.nextDue();
             double wait = due < 0 ? -1 : std::max(0.0, due - loop.now());
+            if (until)
+                wait = std::max(0.0, wait < 0 ? *until - loop.now() : std::min(wait, *until - loop.now()));
             window->waitAndDispatch(wait, *this);
         }
-        return 0;
     }
 
     Options options;
@@ -215,6 +217,11 @@ Platform::Platform(const Options& options, Screen screen)
 {
     if (s_current)
         throw std::logic_error("a platform is already running");
+#ifdef __GLIBC__
+    // Pictures come and go with rooms and popups. Mapped on their own, each one's memory goes
+    // back when it is freed; glibc would otherwise move them into the heap, which keeps the holes.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
     _impl = std::make_unique<Impl>(options, screen);
     s_current = this;
     setTraceToStderr(options.trace);
@@ -260,9 +267,19 @@ AssetManager& Platform::assets() noexcept { return *_impl->assets; }
 GraphicLibrary& Platform::graphics() noexcept { return _impl->graphics; }
 uint64_t Platform::framesDrawn() const noexcept { return _impl->framesDrawn; }
 
-int Platform::run() { return _impl->run(); }
+int Platform::run()
+{
+    _impl->runWindow(std::nullopt);
+    return 0;
+}
 
-void Platform::advance(double ms) { _impl->loop.advance(ms); }
+void Platform::advance(double ms)
+{
+    if (_impl->window)
+        _impl->runWindow(_impl->loop.now() + ms);
+    else
+        _impl->loop.advance(ms);
+}
 void Platform::pointerDown(double x, double y) { _impl->pointerDown(x, y); }
 void Platform::pointerUp(double x, double y) { _impl->pointerUp(x, y); }
 void Platform::pointerMove(double x, double y) { _impl->pointerMove(x, y); }

@@ -69,9 +69,10 @@ public:
     /// Window: runs turns, draws and sleeps until the device asks to exit. Returns the exit code.
     int run();
 
-    /// Headless: moves virtual time on, running every turn on the way.
+    /// Headless: moves virtual time on, running every turn on the way. Window: runs the game in
+    /// real time for that long, as `run` does.
     void advance(double ms);
-    /// Headless input, in window pixels.
+    /// Input as if from the window, in window pixels.
     void pointerDown(double x, double y);
     void pointerUp(double x, double y);
     void pointerMove(double x, double y);

@@ -114,3 +114,34 @@ TEST(Loop, AnUncaughtErrorIsTracedAndTheLoopGoesOn)
     ASSERT_EQ(loop.uncaughtErrors().size(), 1u);
     EXPECT_EQ(loop.uncaughtErrors()[0], "boom");
 }
+
+TEST(Loop, TheTurnObserverTimesEachTurnThatRuns)
+{
+    VirtualClock clock;
+    Loop loop(clock);
+    struct Seen {
+        double start, ms;
+        bool frame;
+        bool operator==(const Seen&) const = default;
+    };
+    std::vector<Seen> seen;
+    loop.setTurnObserver([&](double start, double ms, bool frame) { seen.push_back({start, ms, frame}); });
+    auto takes = [&](double ms) { return [&clock, ms] { clock.set(clock.now() + ms); }; };
+    bool wanted = true;
+    loop.setFrameHandler(
+        [&] {
+            clock.set(clock.now() + 3);
+            wanted = false;
+        },
+        [&] { return wanted; });
+    loop.schedule(10, nullptr, takes(5));
+    RefPtr<Object> gone = make<Object>();
+    loop.schedule(20, gone.get(), takes(100));
+    gone = nullptr;
+    loop.runExternal([&] {
+        clock.set(clock.now() + 2);
+        throw std::runtime_error("a failing tap is still a turn");
+    });
+    loop.advance(50);
+    EXPECT_EQ(seen, (std::vector<Seen>{{0, 2, false}, {2, 3, true}, {10, 5, false}})) << "the dropped timer is no turn";
+}

@@ -231,3 +231,27 @@ TEST(GraphicLibrary, ADamagedOrMissingFileIsNamed)
         EXPECT_NE(message.find(c.file), std::string::npos) << c.name << ": " << message;
     }
 }
+
+TEST(GraphicLibrary, PrefetchedPicturesAreDecodedAheadAndHeldUntilTheirInstanceComes)
+{
+    AppDir app;
+    ClassRegistry registry;
+    GraphicLibrary library(app.root, registry);
+    VirtualClock clock;
+    Loop loop(clock);
+    library.prefetch({"Room_GD", "No_GD"}, loop); // an unknown class is passed over
+    loop.settle();
+    // Gone from the disk: the instance can only have its picture from the worker's decoding.
+    fs::remove(app.root / "graphics/room/1.png");
+    auto room = library.create("Room_GD");
+    auto second = library.create("Room_GD");
+    const Bitmap* leaf = nullptr;
+    const Bitmap* other = nullptr;
+    for (auto [made, found] : {std::pair{&room, &leaf}, std::pair{&second, &other}}) {
+        auto& sprite = dynamic_cast<Sprite&>(made->get());
+        for (std::size_t i = 0; i < sprite.numChildren() && !*found; ++i)
+            *found = dynamic_cast<const Bitmap*>(&sprite.getChildAt(i));
+    }
+    ASSERT_TRUE(leaf && other);
+    EXPECT_EQ(leaf->bitmapData(), other->bitmapData()) << "decoded once for both";
+}

@@ -93,3 +93,15 @@ TEST(AmfDamage, EveryTruncationOfAValidEncodingIsADecodeError)
     }
     EXPECT_NO_THROW((void)AmfReader::decode(whole, aliases()));
 }
+
+TEST(AmfDamage, ATreeRefusesAReferenceBackIntoAnOpenValueButTakesSharedOnes)
+{
+    // {self: <the object itself>}, an array holding itself, and an array holding one record twice.
+    const Bytes selfObject = bytes({0x0A, 0x0B, 0x01, 0x09, 's', 'e', 'l', 'f', 0x0A, 0x00, 0x01});
+    const Bytes selfArray = bytes({0x09, 0x03, 0x01, 0x09, 0x00});
+    const Bytes shared = bytes({0x09, 0x05, 0x01, 0x0A, 0x0B, 0x01, 0x01, 0x0A, 0x02});
+    EXPECT_THROW((void)AmfReader::decodeTree(selfObject, aliases()), DecodeError);
+    EXPECT_THROW((void)AmfReader::decodeTree(selfArray, aliases()), DecodeError);
+    Value back = AmfReader::decodeTree(shared, aliases());
+    EXPECT_EQ(&back.asArray()[0].asRecord(), &back.asArray()[1].asRecord());
+}
