@@ -2,6 +2,7 @@
 // phase of a level. After every row the game must take taps again, nothing of the level may stay on
 // the overlay or the GPU layer, and a restart must resume at the level the save should hold.
 
+#include "Phone.h"
 #include "Player.h"
 
 #include "engine/display/GpuLayer.h"
@@ -22,20 +23,10 @@
 namespace {
 
 namespace fs = std::filesystem;
+using gameplay::phone;
 using shots::Player;
 
-const fs::path ASSETS = fs::path(RQ_FONTS_DIR).parent_path();
-
-platform::Options phone(const fs::path& storage)
-{
-    platform::Options o;
-    o.device = platform::DeviceKind::Android;
-    o.dataDir = storage.string();
-    o.assetsDir = ASSETS.string();
-    o.seed = 7;
-    o.seedGiven = true;
-    return o;
-}
+constexpr unsigned SEED = 7;
 
 /// Past the one sign-in question of a phone's first launch, in the menu.
 void toMenu(Player& player)
@@ -217,12 +208,12 @@ protected:
         fs::remove_all(template_());
         fs::create_directories(template_());
         {
-            Player player(phone(template_()));
+            Player player(phone(template_(), SEED));
             toMenu(player);
             playTheTutorial(player);
         }
         // What stays up in the menu once a game has run and ended cleanly.
-        Player player(phone(fs::temp_directory_path() / "runequay-leaving-baseline"));
+        Player player(phone(fs::temp_directory_path() / "runequay-leaving-baseline", SEED));
         toMenu(player);
         player.tapShown("startbtn");
         player.awaitScreen("TutorialRoom");
@@ -260,7 +251,7 @@ TEST_F(Leaving, EachRouteInEachPhaseLeavesAPlayableGameAndTheRightSave)
             SCOPED_TRACE(std::string("leaving by ") + route.name + " " + phase.name);
             const fs::path storage = freshStorage(std::to_string(row++));
             {
-                Player player(phone(storage));
+                Player player(phone(storage, SEED));
                 toMenu(player);
                 player.tapShown("startbtn");
                 player.awaitScreen("Orange");
@@ -283,7 +274,7 @@ TEST_F(Leaving, EachRouteInEachPhaseLeavesAPlayableGameAndTheRightSave)
                 }
                 roomAnswers(player, route.resumes(phase.solved));
             }
-            Player restarted(phone(storage));
+            Player restarted(phone(storage, SEED));
             toMenu(restarted);
             restarted.tapShown("startbtn");
             restarted.awaitScreen(route.resumes(phase.solved));

@@ -3,6 +3,7 @@
 // hold the finished game, every achievement must be unlocked, and nothing may have failed or gone
 // missing on the way.
 
+#include "Phone.h"
 #include "Player.h"
 #include "RoomSolver.h"
 
@@ -25,23 +26,13 @@
 namespace {
 
 namespace fs = std::filesystem;
+using gameplay::phone;
 using Runequay::LevelRow;
 using Runequay::LevelTable;
 using shots::Player;
+
+constexpr unsigned SEED = 11;
 using shots::RoomSolver;
-
-const fs::path ASSETS = fs::path(RQ_FONTS_DIR).parent_path();
-
-platform::Options phone(const fs::path& storage)
-{
-    platform::Options o;
-    o.device = platform::DeviceKind::Android;
-    o.dataDir = storage.string();
-    o.assetsDir = ASSETS.string();
-    o.seed = 11;
-    o.seedGiven = true;
-    return o;
-}
 
 std::string shownScreen()
 {
@@ -113,7 +104,7 @@ protected:
 TEST_F(WholeGame, ANewGameByTapsFromTheTutorialToTheFinalScreen)
 {
     fs::remove_all(storage);
-    player = std::make_unique<Player>(phone(storage));
+    player = std::make_unique<Player>(phone(storage, SEED));
     solver = std::make_unique<RoomSolver>(*player, [](std::string_view) {});
     player->awaitMenu();
     player->platform().advance(500);
@@ -157,7 +148,7 @@ TEST_F(WholeGame, ANewGameByTapsFromTheTutorialToTheFinalScreen)
     // The file, read by a fresh start, holds a finished game: Play opens the final screen.
     solver.reset();
     player.reset();
-    player = std::make_unique<Player>(phone(storage));
+    player = std::make_unique<Player>(phone(storage, SEED));
     player->awaitMenu();
     player->platform().advance(500);
     player->tapShown("startbtn");
