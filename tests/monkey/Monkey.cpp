@@ -63,6 +63,21 @@ void tappable(const DisplayObject& root, std::vector<const DisplayObject*>& foun
             tappable(container->getChildAt(i), found);
 }
 
+std::string label(const DisplayObject& object)
+{
+    return object.name().empty() ? std::string(object.objectClass().simpleName()) : object.name();
+}
+
+/// What takes a finger now: the system's sheets are modal, so while one shows only it does.
+std::vector<const DisplayObject*> takingTaps(platform::Platform& p)
+{
+    std::vector<const DisplayObject*> found;
+    tappable(p.systemStage(), found);
+    if (found.empty())
+        tappable(p.stage(), found);
+    return found;
+}
+
 /// The changes of the diamonds the game may make on its own: a paid assist, a video's reward,
 /// a win's reward, a pack bought.
 bool oneChange(long delta)
@@ -118,7 +133,11 @@ void Monkey::fail(const std::string& what) const
 {
     std::string message = "The monkey of seed " + std::to_string(_spell.seed) + " on " +
                           std::string(platform::deviceKindName(_spell.device)) + ", at action " +
-                          std::to_string(_done) + ": " + what + "\nIts last actions:";
+                          std::to_string(_done) + ": " + what + "\nWhat takes a tap now:";
+    if (_player)
+        for (const DisplayObject* object : takingTaps(_player->platform()))
+            message += " " + label(*object);
+    message += "\nIts last actions:";
     for (const std::string& line : _log)
         message += "\n  " + line;
     throw Fault(message);
@@ -209,11 +228,7 @@ void Monkey::wait(double ms)
 void Monkey::tapSomething()
 {
     platform::Platform& p = _player->platform();
-    std::vector<const DisplayObject*> found;
-    // The system's sheets are modal: while one shows, only it takes taps.
-    tappable(p.systemStage(), found);
-    if (found.empty())
-        tappable(p.stage(), found);
+    const std::vector<const DisplayObject*> found = takingTaps(p);
     if (found.empty()) {
         tapAnywhere();
         return;
@@ -221,8 +236,7 @@ void Monkey::tapSomething()
     const DisplayObject& target = *found[below(found.size())];
     platform::Rectangle r = target.getBounds(nullptr);
     double x = r.x + uniform(0.2, 0.8) * r.width, y = r.y + uniform(0.2, 0.8) * r.height;
-    std::string name = target.name().empty() ? std::string(target.objectClass().simpleName()) : target.name();
-    note("tap " + name + " at " + std::to_string(int(x)) + "," + std::to_string(int(y)));
+    note("tap " + label(target) + " at " + std::to_string(int(x)) + "," + std::to_string(int(y)));
     p.pointerDown(x, y);
     wait(below(3) == 0 ? 0 : 50);
     p.pointerUp(x, y);
@@ -387,7 +401,7 @@ void Monkey::wayOn()
         return;
     }
     const DisplayObject& way = *ways[below(ways.size())];
-    note("on the way: " + (way.name().empty() ? std::string(way.objectClass().simpleName()) : std::string(way.name())));
+    note("on the way: " + label(way));
     _player->tap(way);
 }
 
@@ -447,10 +461,13 @@ void Monkey::playOn()
     wait(25000);
     // A player closes what the system shows, backs out of what is open and starts a game.
     for (int tries = 0; tries < 12 && !p.shown("startbtn"); ++tries) {
-        if (p.platform().systemStage().numChildren() > 0) {
-            for (const char* button : {"Close", "Cancel", "OK"})
-                if (p.shown(button)) {
-                    p.tapShown(button);
+        if (const platform::Stage& system = p.platform().systemStage(); system.numChildren() > 0) {
+            // Only the topmost sheet takes taps: a video's failure can show over the store's sheet.
+            std::vector<const DisplayObject*> buttons;
+            tappable(system.getChildAt(system.numChildren() - 1), buttons);
+            for (std::string_view button : {"Close", "Cancel", "OK"})
+                if (auto it = std::ranges::find(buttons, button, &DisplayObject::name); it != buttons.end()) {
+                    p.tap(**it);
                     break;
                 }
         } else if (p.shown("confirmbtn")) {

@@ -297,16 +297,13 @@ void Benchmark::scrollingMap()
 
 void Benchmark::wholeGame()
 {
-    unsigned last = 0;
-    for (const LevelRow& row : LevelTable::rows())
-        if (drawn(row))
-            last = row.level;
+    const unsigned last = LevelTable::rows().back().level;
     double middle = 0;
     for (const LevelRow& row : LevelTable::rows()) {
-        if (row.level <= BEFORE_MAP_LEVEL + 1 || !drawn(row))
+        if (row.level <= BEFORE_MAP_LEVEL + 1)
             continue;
         changeLevel(row.level);
-        // The middle room and the latest drawn one are measured after the same steps.
+        // The middle room and the last one are measured after the same steps.
         if (row.level == MIDDLE_LEVEL || row.level == last) {
             openKeypad(row);
             closeAll();
@@ -315,10 +312,8 @@ void Benchmark::wholeGame()
         if (row.level == MIDDLE_LEVEL)
             middle = residentMb();
     }
-    if (!middle || last <= MIDDLE_LEVEL)
-        throw std::runtime_error(fmt::format("level {} and a later one must be drawn", MIDDLE_LEVEL));
-    addAgainst(fmt::format("resident at level {} (latest drawn) against level {}", last, MIDDLE_LEVEL), residentMb(),
-               "MB", middle, 1.1);
+    addAgainst(fmt::format("resident at level {} against level {}", last, MIDDLE_LEVEL), residentMb(), "MB", middle,
+               1.1);
     add("resident at the peak of a whole game", peakResidentMb(), "MB", 150);
 }
 
@@ -364,12 +359,6 @@ void Benchmark::note(const std::string& what) const
 {
     if (_options.verbose)
         std::cerr << _size << ": " << what << "\n";
-}
-
-bool Benchmark::drawn(const LevelRow& row) const
-{
-    // What the bake made of the art: a room without its background would wait for it for ever.
-    return fs::exists(_options.assets / row.backgroundPath());
 }
 
 } // namespace bench

@@ -75,7 +75,6 @@ private:
     void note(const std::string& what) const;
     void noteFrames(const Work& work) const;
     void shot(const std::string& scene) const;
-    [[nodiscard]] bool drawn(const Runequay::LevelRow& row) const;
 
     BenchOptions _options;
     std::string _size;

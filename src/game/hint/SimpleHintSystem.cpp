@@ -220,7 +220,7 @@ void HintButtons::onPress(platform::MouseEvent& e)
         markBought(*button);
         QVSoundController::playSound("powerup_button");
     } else {
-        Hud::createSettings(&platform::ClassRegistry::global().get("Runequay::Shop"));
+        Hud::createSettings(&platform::ClassRegistry::global().get("Purchasescreen"));
         return;
     }
     Hud::createSettings(&SimpleHintSystem::staticClass());

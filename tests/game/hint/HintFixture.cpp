@@ -133,14 +133,7 @@ HintFixture::HintFixture()
     for (const platform::Class* c : {&StepSafe::staticClass(), &DoneSafe::staticClass(), &ThreeOrder::staticClass(),
                                      &PlainMaze::staticClass(), &Puzzleroom::staticClass()})
         platform::ClassRegistry::global().addStatic(*c);
-    // Only while this fixture lives, so that the real shop stays the one found elsewhere.
-    platform::ClassRegistry::global().add("Runequay::Shop", &com::quorvane::ext::Settings::staticClass(),
-                                          [](const platform::Class& self, const platform::Value*) {
-                                              platform::RefPtr<platform::Object> made(
-                                                  platform::make<gametest::Purchasescreen>());
-                                              made->setObjectClass(self);
-                                              return made;
-                                          });
+    platform::ClassRegistry::global().addStatic(gametest::Purchasescreen::staticClass());
     for (const char* sound : {"safe_click", "safe_solve", "powerup_button", "color_change"})
         com::quorvane::utils::AssetManagerWrapper::enqueue("snds/" + std::string(sound) + ".mp3");
     engine->setPopupGraphics(
@@ -154,8 +147,6 @@ HintFixture::HintFixture()
     platform.stage().addChild(*hud);
     initHints();
 }
-
-HintFixture::~HintFixture() { platform::ClassRegistry::global().remove("Runequay::Shop"); }
 
 void HintFixture::initHints()
 {

@@ -74,7 +74,6 @@ struct HintFixture : gametest::RoomsFixture {
     platform::RefPtr<TestHud> hud;
 
     HintFixture();
-    ~HintFixture() override;
 
     /// The puzzle room, shown; its picture loaded as the registry loads it with the room.
     com::quorvane::Ventora::InteractiveScreen& enterPuzzleRoom(bool withPicture = true);

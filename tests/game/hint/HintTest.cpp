@@ -170,7 +170,7 @@ TEST_F(HintTest, TooFewDiamondsOpenTheShopAndChargeNothing)
     const long hudhits = played("hudhit");
     pressHint(order);
     EXPECT_EQ(Runequay::ENUM::diamonds(), 29u);
-    EXPECT_NE(hudPanel(platform::ClassRegistry::global().get("Runequay::Shop")), nullptr);
+    EXPECT_NE(hudPanel(gametest::Purchasescreen::staticClass()), nullptr);
     EXPECT_EQ(panel(), nullptr);
     EXPECT_TRUE(showsPrice(order));
     EXPECT_EQ(played("hudhit") - hudhits, 0) << "the shop opens without a sound";
