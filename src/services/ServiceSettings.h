@@ -2,7 +2,6 @@
 // The settings of the build that the store and network services read: keys, addresses and ids.
 // The defaults have the right form and belong to nobody; a release build replaces them here.
 
-#include <array>
 #include <string_view>
 
 namespace com::quorvane::utils::settings {
@@ -17,14 +16,6 @@ constexpr std::string_view BILLING_KEY =
     "WcI2c1ZOQ1CdwdISADjCPtUntC3FE23LSqA0vdiFnlVS+1gKKwE6B3gXuIjrge6wNhOSCzi99A4S7jpjEwEFaRGDVk7VMw35q+0/"
     "LmDh0bC7qkJTa8BpjZvCjiJ5S9HXn1p+pVy8g4UnkVv9PJB+f5WB38Gobp/Sn/C5WIuuhywiVER9DGbiDneO4SGJn5OTpxiK/e/5WB/"
     "uG1v64Qmg0YMwIDAQAB";
-
-/// The achievement ids of the game-services registration, keyed by the displayed level numbers
-/// 0, 20, ..., 200: one 16-character prefix and two characters that tell them apart.
-constexpr std::array<std::string_view, 11> ACHIEVEMENT_IDS = {
-    "rq.example.achv.00", "rq.example.achv.01", "rq.example.achv.02", "rq.example.achv.03",
-    "rq.example.achv.04", "rq.example.achv.05", "rq.example.achv.06", "rq.example.achv.07",
-    "rq.example.achv.08", "rq.example.achv.09", "rq.example.achv.10",
-};
 
 // --- ads: rewarded videos, network monitor -----------------------------------------------------
 

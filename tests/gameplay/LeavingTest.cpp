@@ -4,6 +4,7 @@
 
 #include "Phone.h"
 #include "Player.h"
+#include "RoomSolver.h"
 
 #include "engine/display/GpuLayer.h"
 #include "game/registry/LevelTable.h"
@@ -42,15 +43,13 @@ void toMenu(Player& player)
 /// From the menu of a new game through the tutorial and the map into level 1.
 void playTheTutorial(Player& player)
 {
+    const Runequay::LevelRow& tutorial = Runequay::LevelTable::row(0);
     player.tapShown("startbtn");
-    player.awaitScreen("TutorialRoom");
-    for (const char* graphic : {"Tutorialcover_GD", "Tugrnbtn_GD", "Tutorialcover_GD"}) {
-        player.tapClass(graphic);
-        player.platform().advance(1500);
-    }
-    player.tapClass("Keypadhit_GD");
-    player.platform().advance(800);
-    player.type("DOORSTEP");
+    player.awaitScreen(tutorial.room);
+    shots::RoomSolver solver(player, [](std::string_view) {});
+    solver.sideContent(tutorial);
+    solver.openKeypad(tutorial);
+    player.type(tutorial.word);
     player.await("the tutorial's last bubble", [&] { return player.shownOfClass("Tutorialcover_GD") != nullptr; });
     player.tapClass("Tutorialcover_GD");
     player.await(
@@ -103,6 +102,13 @@ void openKeypad(Player& player)
     player.platform().advance(500);
 }
 
+/// Opens the keypad and types level 1's word on it.
+void typeTheWord(Player& player)
+{
+    openKeypad(player);
+    player.type(Runequay::LevelTable::row(1).word);
+}
+
 /// A tap that the room must answer: the keypad opens, or in the tutorial its first bubble moves on.
 void roomAnswers(Player& player, std::string_view room)
 {
@@ -120,22 +126,19 @@ const Phase PHASES[]{
     {"with the keypad open", openKeypad, false},
     {"just after the word, before the keypad lets go",
      [](Player& p) {
-         openKeypad(p);
-         p.type("ORANGE");
+         typeTheWord(p);
          p.platform().advance(200);
      },
      true},
     {"while the fireworks fly",
      [](Player& p) {
-         openKeypad(p);
-         p.type("ORANGE");
+         typeTheWord(p);
          p.platform().advance(1200);
      },
      true},
     {"with the level-solved popup up",
      [](Player& p) {
-         openKeypad(p);
-         p.type("ORANGE");
+         typeTheWord(p);
          p.await(
              "the level-solved popup", [&] { return p.shownOfClass("Puwinlevel_GD") != nullptr; }, 20000);
          p.platform().advance(500);

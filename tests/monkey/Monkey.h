@@ -1,8 +1,9 @@
 #pragma once
 // A seeded monkey that plays the real game by taps, drags, Back, resizes and deactivation, slows
 // the loading of files, makes the phone's services fail or answer late, and now and then types the
-// right word so that it gets deep. After every action the game must have raised no uncaught error, changed the diamonds
-// only by a price or a reward, and left a save file that loads; when it lets go, the game must play on.
+// right word so that it gets deep. After every action the game must have raised no uncaught error,
+// changed the diamonds only by a price or a reward, and left a save file that loads; when it lets
+// go, the game must play on.
 
 #include "Player.h"
 

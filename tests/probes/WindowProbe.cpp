@@ -26,8 +26,10 @@ int main(int argc, char** argv)
     try {
         Platform p(o, Platform::Screen::Window);
         auto probe = p.graphics().create("Probe_GD");
-        probe->setScaleX(p.stage().stageWidth() / 1280.0);
-        probe->setScaleY(p.stage().stageWidth() / 1280.0);
+        // Drawn 1280 wide; scaled to the window's width, in proportion.
+        const double scale = p.stage().stageWidth() / 1280.0;
+        probe->setScaleX(scale);
+        probe->setScaleY(scale);
         p.stage().addChild(probe);
         auto& button = *dynamic_cast<DisplayObjectContainer&>(*probe).getChildByName("okbtn");
         dynamic_cast<MovieClip&>(button).stop();

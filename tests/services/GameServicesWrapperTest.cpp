@@ -3,7 +3,6 @@
 #include "platform/services/GameServices.h"
 #include "platform/services/GameServicesSandbox.h"
 #include "platform/services/ServicesFixture.h"
-#include "services/ServiceSettings.h"
 
 #include "engine/support/TraceCapture.h"
 
@@ -17,7 +16,9 @@ using platform::GameServicesSandbox;
 using Runequay::GameServicesWrapper;
 using Strings = std::vector<std::string>;
 
-const std::string ACHIEVEMENT(com::quorvane::utils::settings::ACHIEVEMENT_IDS[1]);
+// The services layer passes the game's ids through unread, so any ids of the right form do.
+const Strings ACHIEVEMENTS = {"rq.test.achv.00", "rq.test.achv.01"};
+const std::string& ACHIEVEMENT = ACHIEVEMENTS[0];
 
 class Heard : public platform::Object {
 public:
@@ -137,11 +138,12 @@ TEST_P(WrapperOnPhones, APlayerSignedInBeforeIsSignedInWhenReady)
     Service s(GetParam());
     s.start();
     s.signIn(false, "Sign in");
-    GameServicesWrapper::achievementUnlock(ACHIEVEMENT);
+    for (const std::string& id : ACHIEVEMENTS)
+        GameServicesWrapper::achievementUnlock(id);
     s.phone.start(GetParam());
     s.start();
     EXPECT_TRUE(GameServicesWrapper::isSignedIn());
-    EXPECT_EQ(GameServicesSandbox::current().unlocked(), Strings{ACHIEVEMENT});
+    EXPECT_EQ(GameServicesSandbox::current().unlocked(), ACHIEVEMENTS);
 }
 
 TEST_P(WrapperOnPhones, RequestsBeforeReadyFailLaterOrDoNothing)

@@ -1,11 +1,9 @@
 #include "Usage.h"
 
+#include <ctime>
 #include <fstream>
-#include <iterator>
-#include <sstream>
 #include <stdexcept>
 #include <string>
-#include <unistd.h>
 
 namespace bench {
 
@@ -28,19 +26,10 @@ double peakResidentMb() { return statusMb("VmHWM"); }
 
 double cpuMs()
 {
-    std::ifstream in("/proc/self/stat");
-    std::string all((std::istreambuf_iterator<char>(in)), {});
-    // The name in parentheses may hold spaces; fields count from after it: utime is the 14th.
-    std::istringstream rest(all.substr(all.rfind(')') + 2));
-    std::string field;
-    double utime = 0, stime = 0;
-    for (int i = 3; i <= 15 && rest >> field; ++i) {
-        if (i == 14)
-            utime = std::stod(field);
-        if (i == 15)
-            stime = std::stod(field);
-    }
-    return (utime + stime) * 1000.0 / double(sysconf(_SC_CLK_TCK));
+    // Every thread's time, to the nanosecond: /proc's clock ticks are too coarse for a few seconds at 1%.
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1000.0 + double(t.tv_nsec) / 1e6;
 }
 
 } // namespace bench

@@ -185,7 +185,7 @@ void Tour::panels()
     _player->tapShown("freebtn");
     _player->platform().advance(150);
     take("video-waiting");
-    // The store's test video runs to its reward and is then closed by the player.
+    // The ads' test video runs to its reward and is then closed by the player.
     _player->await("the test video", [&] { return _player->shown("Close") != nullptr; });
     _player->platform().advance(16000);
     take("video");

@@ -11,6 +11,7 @@
 #include "engine/lexora/LangController.h"
 #include "engine/utils/BitmapReference.h"
 #include "engine/utils/QVSoundController.h"
+#include "engine/utils/SoundPackage.h"
 #include "engine/utils/Utils.h"
 #include "platform/audio/Sound.h"
 #include "platform/audio/SoundChannel.h"
@@ -125,12 +126,7 @@ void Dialog::init(platform::Stage& stage, const platform::Class* dialogGraphicsC
     s.graphicsClass = dialogGraphicsClass;
     s.defaultLocOffset = std::move(defaultLocOffset);
     s.rawTxt = rawTxt;
-    if (objectInSoundPackage.isBool() && !objectInSoundPackage.asBool())
-        s.soundPackage = std::string();
-    else if (objectInSoundPackage.truthy())
-        s.soundPackage = utils::Utils::getPackage(objectInSoundPackage);
-    else
-        s.soundPackage.reset();
+    s.soundPackage = utils::soundPackageOf(objectInSoundPackage);
     s.ignoreMissingDub = ignoreMissingDub;
     s.dubSuffix = std::string(DEFAULT_DUB_SUFFIX);
     s.initialDubVolume = 0;

@@ -63,7 +63,6 @@ public:
     void removeItem(Item& item);
 
     [[nodiscard]] const std::optional<ItemMap>& items() const noexcept { return _items; }
-    void setItems(std::optional<ItemMap> items) { _items = std::move(items); }
     [[nodiscard]] bool creationFinished() const noexcept { return _creationFinished; }
 
     /// What `registerDialogReference` returns, in the argument order of `createDialog`.

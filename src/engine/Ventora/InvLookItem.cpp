@@ -1,5 +1,6 @@
 #include "engine/Ventora/InvLookItem.h"
 
+#include "engine/Ventora/LookFields.h"
 #include "engine/Ventora/events/ItemEvent.h"
 #include "platform/core/Loop.h"
 
@@ -27,10 +28,7 @@ void InvLookItem::click(platform::MouseEvent&)
 platform::Record InvLookItem::getSavedState() const
 {
     platform::Record r = InventoryItem::getSavedState();
-    r["lookClass"] = _lookClass ? Value(_lookClass->name()) : Value(nullptr);
-    r["center"] = _center;
-    r["usePopupClass"] = _usePopupClass;
-    r["overrideGraphicsClass"] = _overrideGraphicsClass ? Value(_overrideGraphicsClass->name()) : Value(nullptr);
+    saveLookFields(r, _lookClass, _center, _usePopupClass, _overrideGraphicsClass);
     return r;
 }
 

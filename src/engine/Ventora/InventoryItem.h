@@ -67,7 +67,6 @@ public:
     [[nodiscard]] platform::Record getSavedState() const override;
 
 private:
-    [[nodiscard]] const std::string& amountText() const;
     void requireField() const;
 
     std::optional<platform::Point> _loc;

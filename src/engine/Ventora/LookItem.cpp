@@ -1,5 +1,6 @@
 #include "engine/Ventora/LookItem.h"
 
+#include "engine/Ventora/LookFields.h"
 #include "engine/Ventora/events/ItemEvent.h"
 #include "platform/runtime/Platform.h"
 
@@ -44,10 +45,7 @@ void LookItem::click(platform::MouseEvent&)
 platform::Record LookItem::getSavedState() const
 {
     platform::Record r = Item::getSavedState();
-    r["lookClass"] = _lookClass ? Value(_lookClass->name()) : Value(nullptr);
-    r["center"] = _center;
-    r["usePopupClass"] = _usePopupClass;
-    r["overrideGraphicsClass"] = _overrideGraphicsClass ? Value(_overrideGraphicsClass->name()) : Value(nullptr);
+    saveLookFields(r, _lookClass, _center, _usePopupClass, _overrideGraphicsClass);
     return r;
 }
 

@@ -13,6 +13,7 @@
 #include "platform/gpu/GpuImage.h"
 #include "platform/gpu/GpuStage.h"
 #include "platform/gpu/ParticleSystem.h"
+#include "platform/render/CairoCanvas.h"
 #include "platform/runtime/Platform.h"
 
 #include <algorithm>
@@ -59,6 +60,16 @@ GpuLayerState& state() { return platform::Platform::current().state<GpuLayerStat
 
 platform::GpuStage& gpu() { return platform::Platform::current().gpu(); }
 
+/// The background's texture is the layer's alone, so it goes with the image.
+void dropBackgroundImage(GpuLayerState& s)
+{
+    if (!s.backgroundImage)
+        return;
+    s.backgroundImage->removeFromParent();
+    s.backgroundImage->texture().dispose();
+    s.backgroundImage = nullptr;
+}
+
 platform::Ref<platform::DisplayObject> instantiate(const platform::Class& c)
 {
     platform::Ref<platform::Object> made = c.construct();
@@ -68,6 +79,22 @@ platform::Ref<platform::DisplayObject> instantiate(const platform::Class& c)
         throw std::invalid_argument(c.textForm() + " is not a drawable instance");
     }
     return *display;
+}
+
+/// A room's picture is scaled straight into the texture: through the renderer's cache it would be
+/// scaled into a kept copy first, a second full-screen pass and a copy that is never drawn again.
+void drawBackground(platform::BitmapData& target, const platform::DisplayObject& drawable, const platform::Matrix& m)
+{
+    const auto* bitmap = dynamic_cast<const platform::Bitmap*>(&drawable);
+    const platform::BitmapData* picture = bitmap ? bitmap->bitmapData() : nullptr;
+    if (!picture || picture->disposed()) {
+        platform::Platform::current().drawToBitmap(target, drawable, m);
+        return;
+    }
+    platform::CairoCanvas canvas(target);
+    platform::DrawStyle style;
+    style.smooth = bitmap->smoothing();
+    canvas.drawBitmap(*picture, m, style);
 }
 
 void startLibrary()
@@ -239,11 +266,7 @@ void GpuLayer::updateBg(platform::DisplayObject* bg, std::optional<platform::Mat
     GpuLayerState& s = state();
     if (!s.root)
         throw std::logic_error("GPU layer is not ready, can't update the background");
-    if (s.backgroundImage) {
-        s.backgroundImage->removeFromParent();
-        s.backgroundImage->texture().dispose();
-        s.backgroundImage = nullptr;
-    }
+    dropBackgroundImage(s);
     if (!bg) {
         s.backgroundDrawable = nullptr;
         return;
@@ -255,10 +278,8 @@ void GpuLayer::updateBg(platform::DisplayObject* bg, std::optional<platform::Mat
     int width = static_cast<int>(drawable->width() * matrix.a + std::max(0.0, matrix.tx));
     int height = static_cast<int>(drawable->height() * matrix.d + std::max(0.0, matrix.ty));
     auto bitmap = platform::make<platform::BitmapData>(std::max(width, 1), std::max(height, 1), true, 0);
-    platform::Platform::current().drawToBitmap(*bitmap, *drawable, matrix);
-    auto texture = platform::make<platform::GpuTexture>(*bitmap);
-    bitmap->dispose();
-    s.backgroundImage = platform::make<platform::GpuImage>(texture);
+    drawBackground(*bitmap, *drawable, matrix);
+    s.backgroundImage = platform::make<platform::GpuImage>(platform::make<platform::GpuTexture>(bitmap));
     s.root->addChildAt(*s.backgroundImage, 0);
 }
 
@@ -315,6 +336,16 @@ void GpuLayer::resize(std::optional<platform::Point> originalSize)
                          platform::Matrix::scaling(targetWidth / drawable->width(), targetHeight / drawable->height());
     updateBg(&drawable.get(), m);
     s.dispatcher->dispatchEvent(platform::Event(std::string(platform::Event::RESIZE)));
+}
+
+void GpuLayer::updateBgAndResize(platform::DisplayObject& bg, std::optional<platform::Point> originalSize)
+{
+    GpuLayerState& s = state();
+    if (!s.root)
+        throw std::logic_error("GPU layer is not ready, can't update the background");
+    dropBackgroundImage(s);
+    s.backgroundDrawable = platform::Ref<platform::DisplayObject>(bg);
+    resize(originalSize);
 }
 
 void GpuLayer::addToLayer(platform::GpuObject& obj, int index)

@@ -62,6 +62,9 @@ public:
                                                                                uint32_t fillColor = 0xFFFFFFFF);
 
     static void resize(std::optional<platform::Point> originalSize = std::nullopt);
+    /// `updateBg(&bg)` then `resize()`, drawing the picture once, at the size that `resize` gives it.
+    static void updateBgAndResize(platform::DisplayObject& bg,
+                                  std::optional<platform::Point> originalSize = std::nullopt);
 
     static void addToLayer(platform::GpuObject& obj, int index = -1);
     static void removeFromLayer(platform::GpuObject& obj);

@@ -3,7 +3,7 @@
 #include "engine/display/Hover.h"
 #include "engine/display/TextExtend.h"
 #include "engine/lexora/LangController.h"
-#include "engine/utils/Utils.h"
+#include "engine/utils/SoundPackage.h"
 #include "platform/audio/Sound.h"
 #include "platform/audio/SoundChannel.h"
 #include "platform/display/DisplayObjectContainer.h"
@@ -112,12 +112,7 @@ void Tooltip::init(platform::DisplayObjectContainer& container, const platform::
     s.container = platform::Weak<platform::DisplayObjectContainer>(&container);
     s.graphics = graphics;
     s.rawTxt = rawTxt;
-    if (objectInSoundPackage.isBool() && !objectInSoundPackage.asBool())
-        s.soundPackage = std::string();
-    else if (objectInSoundPackage.truthy())
-        s.soundPackage = utils::Utils::getPackage(objectInSoundPackage);
-    else
-        s.soundPackage.reset();
+    s.soundPackage = utils::soundPackageOf(objectInSoundPackage);
 }
 
 Tooltip::Record Tooltip::createTooltip(std::string txt, const platform::Class* graphicsOverride, bool rawTxt, bool dub)

@@ -67,7 +67,10 @@ void AsyncLoader::init(const platform::Class& graphicsClass, platform::Stage& st
     s.stage = &stage;
     auto animation = platform::make<AsyncLoader>(&graphicsClass);
     // The stage may be drawn larger than its own units; the animation keeps its size in pixels.
-    double scale = platform::Platform::current().device().windowWidth() / double(stage.stageWidth());
+    // The device gives its resolution in the screen's natural orientation: a phone's is held on its side.
+    const platform::Device& device = platform::Platform::current().device();
+    const platform::Point screen = device.screenResolution();
+    double scale = (device.isPhone() ? screen.y : screen.x) / double(stage.stageWidth());
     animation->setScaleX(scale);
     animation->setScaleY(scale);
     animation->centre();

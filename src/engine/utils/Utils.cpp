@@ -337,25 +337,8 @@ double Utils::roundToNearest(double value, double roundTo) { return std::floor(v
 unsigned Utils::getTextureSizeLimitation(std::string_view profile)
 {
     unsigned size = (profile == "baseline" || profile == "baselineConstrained") ? 2048 : 4096;
-    try {
-        int side = static_cast<int>(size) + 1;
-        auto trial = platform::make<platform::BitmapData>(side, side, false, 0xFF000000);
-        platform::GpuTexture texture(trial);
-        texture.dispose();
-    } catch (const std::invalid_argument& refusal) {
-        std::string message = refusal.what();
-        auto at = message.find("f ");
-        if (at != std::string::npos) {
-            std::string stated = message.substr(at + 2, message.find('x', at + 2) - (at + 2));
-            char* end = nullptr;
-            long limit = std::strtol(stated.c_str(), &end, 10);
-            if (!stated.empty() && end && *end == '\0' && limit > 0)
-                size = static_cast<unsigned>(limit);
-        }
-    } catch (const std::exception&) {
-        // Any other failure leaves the start value.
-    }
-    return size;
+    // What a trial texture one pixel wider would find, without the 64 MB picture it would take.
+    return std::min(size, static_cast<unsigned>(platform::GpuTexture::MAX_SIZE));
 }
 
 bool Utils::isAndroid()

@@ -2,6 +2,7 @@
 
 #include "game/keypad/Keypad.h"
 #include "game/registry/ENUM.h"
+#include "game/screens/PressLook.h"
 
 #include "engine/Ventora/PopupExtension.h"
 #include "engine/Ventora/PopupScreen.h"
@@ -38,15 +39,14 @@ using com::quorvane::Ventora::PopupExtension;
 
 namespace {
 
-/// The hint buttons' listener: a press buys or shows the picture, and the button shows it is held.
+/// The hint buttons' listener: a press buys or shows the picture. A button outlives its popups
+/// for the Play, so this, not a popup, owns its listener.
 class HintButtons : public platform::Object {
 public:
     void listen(platform::DisplayObject& button, bool on);
 
 private:
     void onPress(platform::MouseEvent& e);
-    void onDown(platform::MouseEvent& e);
-    void onUp(platform::MouseEvent& e);
 };
 
 struct HintState {
@@ -69,9 +69,6 @@ struct HintState {
 
 HintState& state() { return platform::Platform::current().state<HintState>(); }
 
-/// A held button shows darker, whatever its art.
-constexpr double PRESSED_SHADE = 0.75;
-
 const platform::Class& popupClassOf(const PopupExtension& popup)
 {
     return popup.screenClass() ? *popup.screenClass() : popup.objectClass();
@@ -89,12 +86,6 @@ platform::DisplayObject* childOf(platform::DisplayObject& button, const char* na
 {
     auto* holder = dynamic_cast<platform::DisplayObjectContainer*>(&button);
     return holder ? holder->getChildByName(name) : nullptr;
-}
-
-void showPressed(platform::DisplayObject& button, bool pressed)
-{
-    const double m = pressed ? PRESSED_SHADE : 1;
-    button.setColorTransform({m, m, m, 1, 0, 0, 0, 0});
 }
 
 std::string roomName()
@@ -172,34 +163,18 @@ void putButton(PopupExtension& popup)
         found = s.buttons.emplace(&cls, makeButton(popup)).first;
     platform::DisplayObject& button = found->second.get();
     s.presses->listen(button, true);
-    showPressed(button, false);
     popup.addChild(button);
 }
 
 void HintButtons::listen(platform::DisplayObject& button, bool on)
 {
     button.removeEventListener(platform::MouseEvent::CLICK, this, &HintButtons::onPress);
-    button.removeEventListener(platform::MouseEvent::MOUSE_DOWN, this, &HintButtons::onDown);
-    button.removeEventListener(platform::MouseEvent::MOUSE_UP, this, &HintButtons::onUp);
-    button.removeEventListener(platform::MouseEvent::ROLL_OUT, this, &HintButtons::onUp);
+    // Also lifts a press left over from the popup the button was last on.
+    screens::stopPressLook(button);
     if (!on)
         return;
     button.addEventListener(platform::MouseEvent::CLICK, this, &HintButtons::onPress);
-    button.addEventListener(platform::MouseEvent::MOUSE_DOWN, this, &HintButtons::onDown);
-    button.addEventListener(platform::MouseEvent::MOUSE_UP, this, &HintButtons::onUp);
-    button.addEventListener(platform::MouseEvent::ROLL_OUT, this, &HintButtons::onUp);
-}
-
-void HintButtons::onDown(platform::MouseEvent& e)
-{
-    if (auto* button = dynamic_cast<platform::DisplayObject*>(e.currentTarget()))
-        showPressed(*button, true);
-}
-
-void HintButtons::onUp(platform::MouseEvent& e)
-{
-    if (auto* button = dynamic_cast<platform::DisplayObject*>(e.currentTarget()))
-        showPressed(*button, false);
+    screens::pressLook(button);
 }
 
 void HintButtons::onPress(platform::MouseEvent& e)

@@ -2,7 +2,7 @@
 
 #include "game/keypad/AssistEvent.h"
 #include "game/registry/ENUM.h"
-#include "game/screens/PanelPlacing.h"
+#include "game/screens/PressLook.h"
 
 #include "engine/display/Hud.h"
 #include "engine/display/TextExtend.h"

@@ -157,6 +157,10 @@ void MapNew::onLoad(platform::Event&)
     _continueMarker->setVisible(false);
     showStopPicture();
 
+    if (!_strip) {
+        drawMarkers();
+        drawStrip();
+    }
     const MapGeometry now = MapGeometry::current(_strip->height());
     if (!(now.ratio == geometry().ratio)) {
         drawMarkers();
@@ -512,6 +516,9 @@ void MapNew::leave()
     GpuLayer::removeEventListener(platform::Event::RESIZE, this, &MapNew::onGpuResize);
     if (GpuLayer::initialized())
         GpuLayer::updateBg(nullptr);
+    // The strip is the map's largest piece and each showing draws its own picture afresh: it is
+    // made again when the map next shows.
+    _strip.reset();
 }
 
 void MapNew::dismissMap()

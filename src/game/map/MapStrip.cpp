@@ -42,7 +42,7 @@ MapStrip::MapStrip(const BitmapData& slide, const BitmapData& question, int hidd
         _hidden.push_back(saved);
         drawOver(*_mold, question, {std::floor(at.x), std::floor(at.y)});
     }
-    makeWaveSource();
+    makeWaveTile();
     _waveOffset = {0, waveTop()};
 }
 
@@ -53,10 +53,9 @@ MapStrip::~MapStrip()
         saved->dispose();
     _mold->dispose();
     _picture->dispose();
-    if (_waveSource)
-        _waveSource->dispose();
-    if (_waveMap)
-        _waveMap->dispose();
+    if (_waveTile)
+        _waveTile->dispose();
+    dropDisplacementMap();
 }
 
 int MapStrip::width() const { return _mold->width(); }
@@ -84,7 +83,7 @@ bool MapStrip::loadPixelBytes(const platform::Bytes& bytes)
     return true;
 }
 
-void MapStrip::makeWaveSource()
+void MapStrip::makeWaveTile()
 {
     const int w = 2 * width();
     const int limit = int(_limit);
@@ -96,7 +95,7 @@ void MapStrip::makeWaveSource()
     const int tileH = int(std::floor(h / MapNew::PERLIN_CUTS.y));
     if (w <= 0 || h <= 0 || tileW <= 0 || tileH <= 0)
         return;
-    auto tile = platform::make<BitmapData>(tileW, tileH, false, 0xFF000000);
+    _waveTile = platform::make<BitmapData>(tileW, tileH, false, 0xFF000000);
     platform::PerlinOptions noise;
     noise.baseX = tileW / 5.0;
     noise.baseY = tileH / 2.0;
@@ -105,15 +104,13 @@ void MapStrip::makeWaveSource()
     noise.stitch = true;
     noise.fractal = false;
     noise.grayScale = true;
-    platform::perlinNoise(*tile, noise);
-    _waveSource = platform::make<BitmapData>(w, h, false, STILL);
-    for (int row = 0; row < int(MapNew::PERLIN_CUTS.y); ++row)
-        for (int column = 0; column < int(MapNew::PERLIN_CUTS.x); ++column)
-            _waveSource->copyPixels(*tile, tile->rect(), {double(column * tileW), double(row * tileH)});
-    tile->dispose();
+    platform::perlinNoise(*_waveTile, noise);
+    // The whole map is only made for a showing: held between them, it would be the map's largest picture.
+    _waveWidth = w;
+    _waveHeight = h;
 }
 
-double MapStrip::waveTop() const { return _waveSource ? height() - _waveSource->height() : 0; }
+double MapStrip::waveTop() const { return _waveTile ? height() - _waveHeight : 0; }
 
 void MapStrip::restartWave()
 {
@@ -199,19 +196,27 @@ void MapStrip::updateRoller(bool wave)
 
 void MapStrip::updateDisplacementMap(int stopIndex)
 {
-    if (!_waveSource)
+    if (!_waveTile)
         return;
-    const int w = _waveSource->width(), h = _waveSource->height();
+    const int w = _waveWidth, h = _waveHeight;
     auto cut = platform::make<BitmapData>(w, h, false, STILL);
-    const double rows = h - MapNew::WAVE_MARGIN - (stopIndex + 2) * _geometry.stop();
-    if (rows > 0)
-        cut->copyPixels(*_waveSource, {0, 0, double(w), std::floor(rows)}, {0, 0});
+    const double rows = std::floor(h - MapNew::WAVE_MARGIN - (stopIndex + 2) * _geometry.stop());
+    const double tileW = _waveTile->width(), tileH = _waveTile->height();
+    for (int row = 0; row < int(MapNew::PERLIN_CUTS.y) && row * tileH < rows; ++row)
+        for (int column = 0; column < int(MapNew::PERLIN_CUTS.x); ++column)
+            cut->copyPixels(*_waveTile, {0, 0, tileW, std::min(tileH, rows - row * tileH)},
+                            {column * tileW, row * tileH});
     auto texture = platform::make<platform::GpuTexture>(platform::Ref<BitmapData>(cut));
     if (_filter)
         _filter->setMap(texture);
-    if (_waveMap)
-        _waveMap->dispose();
+    dropDisplacementMap();
     _waveMap = texture;
+}
+
+void MapStrip::dropDisplacementMap()
+{
+    if (_waveMap)
+        std::exchange(_waveMap, nullptr)->dispose();
 }
 
 void MapStrip::moveWave(platform::Point by)

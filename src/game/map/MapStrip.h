@@ -48,6 +48,8 @@ public:
     /// The wave map for stop i: the texture down to a little above the stop after next; below it
     /// the road stands still.
     void updateDisplacementMap(int stopIndex);
+    /// Frees the wave map while the strip is not shown; `updateDisplacementMap` makes it again.
+    void dropDisplacementMap();
     [[nodiscard]] platform::DisplacementMapFilter* wave() const noexcept { return _filter.get(); }
     /// Where the wave map's top starts at each showing: with a wave texture shorter than the strip,
     /// its bottom meets the strip's bottom, where the road begins.
@@ -65,10 +67,9 @@ public:
     [[nodiscard]] platform::Bytes pixelBytes() const;
     /// Takes back what `pixelBytes` gave; false, changing nothing, when they do not fit the picture.
     bool loadPixelBytes(const platform::Bytes& bytes);
-    [[nodiscard]] const platform::BitmapData& waveSource() const noexcept { return *_waveSource; }
 
 private:
-    void makeWaveSource();
+    void makeWaveTile();
 
     MapGeometry _geometry;
     unsigned _limit;
@@ -76,7 +77,9 @@ private:
     platform::Ref<platform::BitmapData> _picture;
     std::vector<platform::Ref<platform::BitmapData>> _hidden;
     platform::RefPtr<com::quorvane::display::BigImage> _roller;
-    platform::RefPtr<platform::BitmapData> _waveSource;
+    /// The noise that the wave map repeats, PERLIN_CUTS times across and down its width and height.
+    platform::RefPtr<platform::BitmapData> _waveTile;
+    int _waveWidth = 0, _waveHeight = 0;
     platform::RefPtr<platform::GpuTexture> _waveMap;
     platform::RefPtr<platform::DisplacementMapFilter> _filter;
     platform::Point _waveOffset;

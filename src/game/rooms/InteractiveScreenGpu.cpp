@@ -71,12 +71,14 @@ void InteractiveScreenGpu::loadBackground(std::string_view roomName)
 
 void InteractiveScreenGpu::onLoaded(platform::Event&)
 {
-    if (_bg)
+    if (_bg) {
         _bg->setVisible(true);
-    GpuLayer::updateBg(_bg.get());
-    GpuLayer::resize();
-    if (_bg)
+        GpuLayer::updateBgAndResize(*_bg);
         _bg->setVisible(false);
+    } else {
+        GpuLayer::updateBg(nullptr);
+        GpuLayer::resize();
+    }
     GpuLayer::addEventListener(platform::Event::RESIZE, this, &InteractiveScreenGpu::onGpuResize);
     addEventListener(ScreenEvent::SCREEN_UNLOAD, this, &InteractiveScreenGpu::onUnloaded);
 }

@@ -4,7 +4,7 @@
 #include "engine/utils/AssetManagerWrapper.h"
 #include "engine/utils/Utils.h"
 #include "game/registry/ENUM.h"
-#include "game/screens/PanelPlacing.h"
+#include "game/screens/PressLook.h"
 #include "platform/core/Trace.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/MouseEvent.h"

@@ -3,6 +3,7 @@
 #include "engine/utils/QVSoundController.h"
 #include "game/registry/ENUM.h"
 #include "game/screens/PanelPlacing.h"
+#include "game/screens/PressLook.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/SimpleButton.h"

@@ -9,6 +9,7 @@
 #include "game/hud/RunequayAd.h"
 #include "game/screens/PackPurchase.h"
 #include "game/screens/PanelPlacing.h"
+#include "game/screens/PressLook.h"
 #include "platform/display/InteractiveObject.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/TextField.h"

@@ -36,11 +36,11 @@ bool SoundFactory::canHandle(std::string_view extension, std::span<const uint8_t
 
 AssetFactory::Finish SoundFactory::decode(Bytes bytes, const std::string&) const
 {
-    DecodedAudio decoded = decodeAudio(bytes);
-    if (auto* error = std::get_if<AudioDecodeError>(&decoded))
+    LoadedSound loaded = loadSound(std::move(bytes));
+    if (auto* error = std::get_if<AudioDecodeError>(&loaded))
         throw std::runtime_error(error->message);
-    auto pcm = std::make_shared<PcmData>(std::move(std::get<PcmData>(decoded)));
-    return [pcm] { return Ref<Object>(make<Sound>(std::move(*pcm))); };
+    auto data = std::make_shared<SoundData>(std::move(std::get<SoundData>(loaded)));
+    return [data] { return Ref<Object>(make<Sound>(std::move(*data))); };
 }
 
 } // namespace platform

@@ -44,30 +44,29 @@ template <class F> F alcFunction(ALCdevice* device, const char* name)
     return reinterpret_cast<F>(alcGetProcAddress(device, name));
 }
 
-// One mono buffer per speaker from `fromFrame` on; mono sounds share one buffer.
-bool makeSideBuffers(const PcmData& pcm, std::size_t fromFrame, std::array<ALuint, 2>& out)
+// Fills one mono buffer per speaker (mono sounds share one) with `frames` interleaved frames.
+void fillSideBuffers(const int16_t* samples, int channels, std::size_t frames, const std::array<ALuint, 2>& out)
 {
-    std::size_t frames = pcm.frames() - fromFrame;
     auto bytes = ALsizei(frames * sizeof(int16_t));
-    alGetError();
-    if (pcm.channels == 1) {
-        alGenBuffers(1, out.data());
-        alBufferData(out[0], AL_FORMAT_MONO16, pcm.samples.data() + fromFrame, bytes, ALsizei(RATE));
-        out[1] = out[0];
-    } else {
-        alGenBuffers(2, out.data());
-        std::vector<int16_t> side(frames);
-        for (int s = 0; s < 2; ++s) {
-            for (std::size_t f = 0; f < frames; ++f)
-                side[f] = pcm.samples[(fromFrame + f) * 2 + s];
-            alBufferData(out[s], AL_FORMAT_MONO16, side.data(), bytes, ALsizei(RATE));
-        }
+    if (channels == 1) {
+        alBufferData(out[0], AL_FORMAT_MONO16, samples, bytes, ALsizei(RATE));
+        return;
     }
-    if (alGetError() == AL_NO_ERROR)
-        return true;
-    alDeleteBuffers(out[0] == out[1] ? 1 : 2, out.data());
-    out = {};
-    return false;
+    std::vector<int16_t> side(frames);
+    for (int s = 0; s < 2; ++s) {
+        for (std::size_t f = 0; f < frames; ++f)
+            side[f] = samples[f * 2 + s];
+        alBufferData(out[s], AL_FORMAT_MONO16, side.data(), bytes, ALsizei(RATE));
+    }
+}
+
+std::array<ALuint, 2> genSideBuffers(int channels)
+{
+    std::array<ALuint, 2> out{};
+    alGenBuffers(channels == 1 ? 1 : 2, out.data());
+    if (channels == 1)
+        out[1] = out[0];
+    return out;
 }
 
 void deleteSideBuffers(std::array<ALuint, 2>& buffers)
@@ -75,6 +74,19 @@ void deleteSideBuffers(std::array<ALuint, 2>& buffers)
     if (buffers[0])
         alDeleteBuffers(buffers[0] == buffers[1] ? 1 : 2, buffers.data());
     buffers = {};
+}
+
+// One mono buffer per speaker from `fromFrame` on; mono sounds share one buffer.
+bool makeSideBuffers(const PcmData& pcm, std::size_t fromFrame, std::array<ALuint, 2>& out)
+{
+    alGetError();
+    out = genSideBuffers(pcm.channels);
+    fillSideBuffers(pcm.samples.data() + fromFrame * std::size_t(pcm.channels), pcm.channels, pcm.frames() - fromFrame,
+                    out);
+    if (alGetError() == AL_NO_ERROR)
+        return true;
+    deleteSideBuffers(out);
+    return false;
 }
 
 } // namespace
@@ -155,6 +167,8 @@ AudioEngine::~AudioEngine()
     bind();
     if (_idleTimer)
         _loop.cancel(_idleTimer);
+    if (_streamTimer)
+        _loop.cancel(_streamTimer);
     for (auto& channel : _live)
         channel->detach(channel->position());
     _live.clear();
@@ -166,6 +180,7 @@ AudioEngine::~AudioEngine()
         deleteSideBuffers(sound->_buffers);
         sound->_engine = nullptr;
     }
+    _streamer.reset();
     alcMakeContextCurrent(nullptr);
     alcDestroyContext(_device->context);
     alcCloseDevice(_device->device);
@@ -190,6 +205,10 @@ std::vector<int16_t> AudioEngine::renderLoopback(int frames)
         throw std::logic_error("renderLoopback needs the loopback device");
     bind();
     std::vector<int16_t> out(std::size_t(std::max(0, frames)) * 2);
+    // Streams are topped up first, so that the mix never runs ahead of their decoding.
+    for (auto& channel : _live)
+        if (channel->_voice >= 0 && _voices[channel->_voice].stream)
+            feed(_voices[channel->_voice], std::size_t(std::max(0, frames)) + STREAM_AHEAD_FRAMES, true);
     if (frames > 0)
         _device->render(_device->device, out.data(), frames);
     return out;
@@ -218,6 +237,8 @@ void AudioEngine::pause()
     _pausedAt = _loop.now();
     if (_idleTimer)
         _loop.cancel(std::exchange(_idleTimer, 0));
+    if (_streamTimer)
+        _loop.cancel(std::exchange(_streamTimer, 0));
     // Device first, then every source in one call, so that all of them stop on the same sample.
     setDeviceRunning(false);
     std::vector<ALuint> sources;
@@ -244,6 +265,8 @@ void AudioEngine::resume()
     }
     std::vector<ALuint> sources;
     for (auto& channel : _live) {
+        if (channel->_voice >= 0 && _voices[channel->_voice].stream)
+            feed(_voices[channel->_voice], STREAM_AHEAD_FRAMES);
         if (channel->_voice >= 0) {
             // A voice that already played out must not start over.
             const auto& pair = _voices[channel->_voice].sources;
@@ -258,6 +281,7 @@ void AudioEngine::resume()
     if (!sources.empty())
         alSourcePlayv(ALsizei(sources.size()), sources.data());
     setDeviceRunning(true);
+    scheduleStreamTick();
 }
 
 double AudioEngine::audioNow() const { return (_paused ? _pausedAt : _loop.now()) - _pausedTotal; }
@@ -267,7 +291,7 @@ RefPtr<SoundChannel> AudioEngine::play(Sound& sound, double startMs, int loops, 
     if (_live.size() >= std::size_t(MAX_CHANNELS))
         return nullptr;
     bind();
-    std::size_t frames = sound._pcm.frames();
+    std::size_t frames = sound._frames;
     std::size_t startFrame = startMs > 0 ? std::min<std::size_t>(frames, std::llround(startMs * RATE / 1000)) : 0;
     loops = std::max(0, loops);
     SoundChannel::Timing timing{framesToMs(startFrame), framesToMs(frames - startFrame), double(loops) + 1, audioNow()};
@@ -288,6 +312,7 @@ RefPtr<SoundChannel> AudioEngine::play(Sound& sound, double startMs, int loops, 
         if (voice >= 0)
             alSourcePlayv(2, _voices[voice].sources.data());
         channel->scheduleEnd();
+        scheduleStreamTick();
     }
     return channel;
 }
@@ -299,9 +324,14 @@ bool AudioEngine::upload(Sound& sound)
     if (sound._engine)
         sound._engine->forget(sound);
     bind();
-    if (!makeSideBuffers(sound._pcm, 0, sound._buffers)) {
-        trace("Sound: the device refused a sound of " + std::to_string(std::lround(sound.length())) + " ms");
-        return false;
+    if (!sound._streamed) {
+        PcmData decoded;
+        const PcmData& pcm = sound._pcm.samples.empty() ? (decoded = sound.samples()) : sound._pcm;
+        if (pcm.frames() != sound._frames || !makeSideBuffers(pcm, 0, sound._buffers)) {
+            trace("Sound: the device refused a sound of " + std::to_string(std::lround(sound.length())) + " ms");
+            return false;
+        }
+        sound.uploaded();
     }
     sound._engine = this;
     _sounds.push_back(&sound);
@@ -329,6 +359,10 @@ void AudioEngine::release(SoundChannel& channel, bool silence, double finalPosit
         Voice& voice = _voices[channel._voice];
         if (silence || voice.looping)
             alSourceStopv(2, voice.sources.data());
+        // What is queued plays out; nothing more is decoded.
+        if (voice.stream)
+            _streamer->stop(*voice.stream);
+        voice.streamEnded = true;
         _freeVoices.push_back(channel._voice);
     }
     channel.detach(finalPosition);
@@ -392,6 +426,16 @@ void AudioEngine::clearVoice(Voice& voice)
     if (!voice.ownBuffers.empty())
         alDeleteBuffers(ALsizei(voice.ownBuffers.size()), voice.ownBuffers.data());
     voice.ownBuffers.clear();
+    if (voice.stream)
+        _streamer->stop(*voice.stream);
+    voice.stream.reset();
+    for (auto& q : voice.queued)
+        deleteSideBuffers(q.buffers);
+    voice.queued.clear();
+    for (auto& buffers : voice.spare)
+        deleteSideBuffers(buffers);
+    voice.spare.clear();
+    voice.streamEnded = false;
     voice.sound = nullptr;
     voice.looping = false;
 }
@@ -400,10 +444,13 @@ bool AudioEngine::startVoice(Voice& voice, Sound& sound, std::size_t startFrame,
 {
     clearVoice(voice);
     voice.sound = &sound;
+    if (sound._streamed)
+        return startStream(voice, sound, startFrame, loops);
     std::array<ALuint, 2> pass = sound._buffers;
     if (loops > 0 && startFrame > 0) {
         // Every repeat goes back to the start position: repeat a copy that begins there.
-        if (!makeSideBuffers(sound._pcm, startFrame, pass))
+        PcmData pcm = sound.samples();
+        if (pcm.frames() != sound._frames || !makeSideBuffers(pcm, startFrame, pass))
             return false;
         voice.ownBuffers.assign(pass.begin(), pass[0] == pass[1] ? pass.begin() + 1 : pass.end());
         startFrame = 0;
@@ -422,6 +469,112 @@ bool AudioEngine::startVoice(Voice& voice, Sound& sound, std::size_t startFrame,
         alSourcei(source, AL_SAMPLE_OFFSET, ALint(startFrame));
     }
     return true;
+}
+
+bool AudioEngine::startStream(Voice& voice, Sound& sound, std::size_t startFrame, int loops)
+{
+    if (!_streamer)
+        _streamer = std::make_unique<AudioStreamer>();
+    // Enough to start on at once; the decoding thread prepares the rest before the first tick.
+    constexpr std::size_t FIRST_CHUNKS = 2;
+    voice.stream = _streamer->start(sound._file, startFrame, sound._frames, std::size_t(loops) + 1, FIRST_CHUNKS);
+    if (!voice.stream)
+        return false;
+    for (ALuint source : voice.sources)
+        alSourcei(source, AL_LOOPING, AL_FALSE);
+    feed(voice, FIRST_CHUNKS * AudioStreamer::CHUNK_FRAMES);
+    if (voice.queued.empty()) {
+        clearVoice(voice);
+        return false;
+    }
+    return true;
+}
+
+void AudioEngine::feed(Voice& voice, std::size_t aheadFrames, bool wait)
+{
+    bind();
+    const auto& sources = voice.sources;
+    ALint played[2] = {0, 0};
+    for (int side = 0; side < 2; ++side)
+        alGetSourcei(sources[side], AL_BUFFERS_PROCESSED, &played[side]);
+    for (ALint n = std::min(played[0], played[1]); n > 0 && !voice.queued.empty(); --n) {
+        std::array<ALuint, 2> buffers = voice.queued.front().buffers;
+        for (int side = 0; side < 2; ++side)
+            alSourceUnqueueBuffers(sources[side], 1, &buffers[side]);
+        voice.queued.pop_front();
+        voice.spare.push_back(buffers);
+    }
+    ALint offset = 0;
+    alGetSourcei(sources[0], AL_SAMPLE_OFFSET, &offset);
+    std::size_t waiting = 0;
+    for (const auto& q : voice.queued)
+        waiting += q.frames;
+    waiting -= std::min(waiting, std::size_t(std::max(0, offset)));
+    const int channels = voice.sound ? voice.sound->_channels : 1;
+    while (waiting < aheadFrames && !voice.streamEnded) {
+        std::optional<std::vector<int16_t>> next = _streamer->next(*voice.stream, wait);
+        if (!next)
+            break;
+        std::vector<int16_t>& chunk = *next;
+        std::size_t frames = chunk.size() / std::size_t(channels);
+        if (frames == 0) {
+            voice.streamEnded = true;
+            break;
+        }
+        alGetError();
+        std::array<ALuint, 2> buffers{};
+        if (voice.spare.empty()) {
+            buffers = genSideBuffers(channels);
+        } else {
+            buffers = voice.spare.back();
+            voice.spare.pop_back();
+        }
+        fillSideBuffers(chunk.data(), channels, frames, buffers);
+        for (int side = 0; side < 2; ++side)
+            alSourceQueueBuffers(sources[side], 1, &buffers[side]);
+        voice.queued.push_back({buffers, frames});
+        if (alGetError() != AL_NO_ERROR) {
+            trace("Sound: the device refused a streamed part");
+            voice.streamEnded = true;
+            break;
+        }
+        waiting += frames;
+    }
+}
+
+void AudioEngine::tickStreams()
+{
+    bind();
+    std::vector<ALuint> dry;
+    for (auto& channel : _live) {
+        if (channel->_voice < 0 || !_voices[channel->_voice].stream)
+            continue;
+        Voice& voice = _voices[channel->_voice];
+        // A stall longer than what was queued stops the sources: once fed, they start again.
+        ALint state = AL_PLAYING;
+        alGetSourcei(voice.sources[0], AL_SOURCE_STATE, &state);
+        feed(voice, STREAM_AHEAD_FRAMES);
+        if (state == AL_STOPPED && !voice.queued.empty())
+            dry.insert(dry.end(), voice.sources.begin(), voice.sources.end());
+    }
+    if (!dry.empty())
+        alSourcePlayv(ALsizei(dry.size()), dry.data());
+}
+
+void AudioEngine::scheduleStreamTick()
+{
+    if (_streamTimer || _paused)
+        return;
+    bool streaming = std::any_of(_live.begin(), _live.end(), [this](const RefPtr<SoundChannel>& c) {
+        return c->_voice >= 0 && _voices[c->_voice].stream && !_voices[c->_voice].streamEnded;
+    });
+    if (!streaming)
+        return;
+    _streamTimer = _loop.schedule(STREAM_TICK_MS, nullptr, [this] {
+        _streamTimer = 0;
+        tickStreams();
+        scheduleStreamTick();
+    });
 }
 
 void AudioEngine::wake()

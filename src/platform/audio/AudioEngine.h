@@ -3,7 +3,9 @@
 // volume. With no sound card, with SDL_AUDIODRIVER=dummy or when asked, it mixes into memory
 // instead (the loopback device), where tests read the mix back; the game then runs silent.
 // The device is paused whenever nothing plays, so a quiet game spends nothing on sound.
+// A streamed sound's voice is fed queued buffers as it plays, from the game thread's loop.
 
+#include "platform/audio/AudioStreamer.h"
 #include "platform/core/Loop.h"
 #include "platform/core/Ref.h"
 
@@ -25,6 +27,10 @@ public:
     static constexpr int MAX_CHANNELS = 32;
     /// How long the device runs on after the last channel ends, so that its tail is heard.
     static constexpr double IDLE_PAUSE_MS = 500;
+    /// A streamed sound keeps this much queued ahead of what the device has played, topped up
+    /// every `STREAM_TICK_MS`, so that the game thread may stall for more than a second unheard.
+    static constexpr std::size_t STREAM_AHEAD_FRAMES = 12 * AudioStreamer::CHUNK_FRAMES;
+    static constexpr double STREAM_TICK_MS = 1000;
 
     enum class Output { Default, Loopback };
 
@@ -68,6 +74,16 @@ private:
         std::vector<unsigned> ownBuffers;
         const Sound* sound = nullptr;
         bool looping = false;
+        /// A streamed sound's decoding, and its buffers queued in play order.
+        std::shared_ptr<AudioStreamer::Stream> stream;
+        struct Queued {
+            std::array<unsigned, 2> buffers;
+            std::size_t frames;
+        };
+        std::deque<Queued> queued;
+        /// Played buffers, refilled in turn.
+        std::vector<std::array<unsigned, 2>> spare;
+        bool streamEnded = false;
     };
 
     RefPtr<SoundChannel> play(Sound& sound, double startMs, int loops, const SoundTransform& transform);
@@ -83,6 +99,13 @@ private:
     int takeVoice();
     void clearVoice(Voice& voice);
     bool startVoice(Voice& voice, Sound& sound, std::size_t startFrame, int loops);
+    bool startStream(Voice& voice, Sound& sound, std::size_t startFrame, int loops);
+    /// Queues decoded chunks until `aheadFrames` wait unplayed, taking back what has played.
+    /// Without `wait`, stops short at a chunk that the decoding thread is still making.
+    void feed(Voice& voice, std::size_t aheadFrames, bool wait = false);
+    /// Every playing stream fed; one that ran dry is started again.
+    void tickStreams();
+    void scheduleStreamTick();
     void bind() const;
     void wake();
     void idle();
@@ -100,6 +123,8 @@ private:
     double _pausedAt = 0;
     double _pausedTotal = 0;
     Loop::TimerId _idleTimer = 0;
+    Loop::TimerId _streamTimer = 0;
+    std::unique_ptr<AudioStreamer> _streamer;
 };
 
 } // namespace platform

@@ -14,12 +14,6 @@ std::string Class::simpleName() const
     return at == std::string::npos ? _name : _name.substr(at + 2);
 }
 
-std::string Class::packageName() const
-{
-    auto at = _name.rfind("::");
-    return at == std::string::npos ? std::string() : _name.substr(0, at);
-}
-
 bool Class::derivesFrom(const Class& other) const noexcept
 {
     for (const Class* c = this; c; c = c->_base)

@@ -26,7 +26,6 @@ public:
     /// "package::Name", or the bare name for a class outside any package.
     [[nodiscard]] const std::string& name() const noexcept { return _name; }
     [[nodiscard]] std::string simpleName() const;
-    [[nodiscard]] std::string packageName() const;
     /// "[class Name]", the text form used in keys and messages.
     [[nodiscard]] std::string textForm() const { return "[class " + simpleName() + "]"; }
     [[nodiscard]] const Class* base() const noexcept { return _base; }

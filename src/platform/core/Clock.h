@@ -10,7 +10,8 @@ public:
     virtual ~Clock() = default;
     /// Milliseconds since the clock started.
     [[nodiscard]] virtual double now() const = 0;
-    /// Whether time passes by itself (the loop may then sleep until it is due).
+    /// Whether time passes by itself. Only a run with a window has a real clock, so a virtual one
+    /// also means that nobody sees the run (no browser is opened for it, for one).
     [[nodiscard]] virtual bool isReal() const = 0;
 };
 

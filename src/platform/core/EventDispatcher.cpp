@@ -47,12 +47,8 @@ void EventDispatcher::removeListener(std::string_view type, const ListenerKey& k
         return;
     auto& list = it->second;
     auto before = list.size();
-    std::erase_if(list, [&](const auto& l) {
-        if (!(l->key == key))
-            return false;
-        l->removed = true;
-        return true;
-    });
+    // A dispatch under way still calls it: it works on a copy of the list.
+    std::erase_if(list, [&](const auto& l) { return l->key == key; });
     if (list.size() != before && s_observer)
         s_observer->listenerRemoved(*this, type, !list.empty());
     if (list.empty())
@@ -67,21 +63,23 @@ bool EventDispatcher::findListener(std::string_view type, const ListenerKey& key
     return std::any_of(it->second.begin(), it->second.end(), [&](const auto& l) { return l->key == key; });
 }
 
-void EventDispatcher::addEventListener(std::string_view type, Object* owner, std::function<void(Event&)> fn, int tag,
-                                       int priority, Hold hold)
+EventDispatcher::ListenerKey EventDispatcher::keyOf(const Object* owner, int tag) noexcept
 {
     ListenerKey key;
     key.owner = owner;
     std::memcpy(key.handler.data(), &tag, sizeof tag);
-    addListener(type, key, owner, std::move(fn), priority, hold);
+    return key;
+}
+
+void EventDispatcher::addEventListener(std::string_view type, Object* owner, std::function<void(Event&)> fn, int tag,
+                                       int priority, Hold hold)
+{
+    addListener(type, keyOf(owner, tag), owner, std::move(fn), priority, hold);
 }
 
 void EventDispatcher::removeEventListener(std::string_view type, Object* owner, int tag)
 {
-    ListenerKey key;
-    key.owner = owner;
-    std::memcpy(key.handler.data(), &tag, sizeof tag);
-    removeListener(type, key);
+    removeListener(type, keyOf(owner, tag));
 }
 
 void EventDispatcher::removeListenersOf(const Object* owner)

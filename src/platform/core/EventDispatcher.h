@@ -89,7 +89,6 @@ private:
         int priority = 0;
         uint64_t order = 0;
         bool ownerless = false;
-        bool removed = false;
     };
     using List = std::vector<std::shared_ptr<Listener>>;
 
@@ -97,6 +96,8 @@ private:
                      int priority, Hold hold);
     void removeListener(std::string_view type, const ListenerKey& key);
     [[nodiscard]] bool findListener(std::string_view type, const ListenerKey& key) const;
+    /// A function listener has no member pointer to tell it apart: its tag stands in.
+    static ListenerKey keyOf(const Object* owner, int tag) noexcept;
 
     template <class O, class E> static ListenerKey keyOf(O* owner, void (O::*handler)(E&))
     {

@@ -40,7 +40,7 @@ Loop::TimerId Loop::schedule(double delayMs, Object* owner, Task task)
 
 void Loop::queueAt(double due, uint64_t seq, Weak<Object> owner, bool hasOwner, Task task)
 {
-    _timers.emplace(std::pair{due, seq}, Timer{due, seq, std::move(owner), hasOwner, std::move(task)});
+    _timers.emplace(std::pair{due, seq}, Timer{seq, std::move(owner), hasOwner, std::move(task)});
     _byId.emplace(seq, std::pair{due, seq});
 }
 
@@ -147,14 +147,10 @@ bool Loop::runOne(double limit)
     auto node = _timers.extract(_timers.begin());
     _byId.erase(node.mapped().seq);
     Timer& t = node.mapped();
-    if (t.hasOwner) {
-        RefPtr<Object> owner = t.owner.strong();
-        if (!owner)
-            return true; // its owner is gone: the work is dropped
-        runTimed(t.task, false);
-    } else {
-        runTimed(t.task, false);
-    }
+    RefPtr<Object> owner = t.owner.strong(); // pinned while its work runs
+    if (t.hasOwner && !owner)
+        return true; // its owner is gone: the work is dropped
+    runTimed(t.task, false);
     return true;
 }
 

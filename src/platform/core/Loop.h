@@ -80,8 +80,8 @@ public:
     void setRethrow(bool on) noexcept { _rethrow = on; }
 
 private:
+    /// Its due time is the key it is filed under.
     struct Timer {
-        double due;
         uint64_t seq;
         Weak<Object> owner;
         bool hasOwner;

@@ -23,7 +23,6 @@ public:
         if (--_refs == 0)
             delete this;
     }
-    [[nodiscard]] uint32_t refCount() const noexcept { return _refs; }
     [[nodiscard]] WeakCell* weakCell() const;
 
     /// The run-time class: the one set by whoever made the object, else the C++ class's own.

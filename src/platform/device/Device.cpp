@@ -73,7 +73,6 @@ void Device::setWindowSize(int width, int height)
 
 void Device::setKeepAwake(bool on)
 {
-    _keepAwake = on;
     if (SDL_WasInit(SDL_INIT_VIDEO)) {
         if (on)
             SDL_DisableScreenSaver();
@@ -82,13 +81,7 @@ void Device::setKeepAwake(bool on)
     }
 }
 
-bool Device::setImmersiveFullScreen(bool on)
-{
-    if (_kind != DeviceKind::Android)
-        return false;
-    _immersive = on;
-    return true;
-}
+bool Device::setImmersiveFullScreen(bool /*on*/) { return _kind == DeviceKind::Android; }
 
 void Device::exit() { _exit = true; }
 

@@ -44,11 +44,11 @@ public:
     [[nodiscard]] const std::string& stageOrientation() const noexcept { return _stageOrientation; }
     void setStageOrientation(std::string orientation) { _stageOrientation = std::move(orientation); }
 
-    [[nodiscard]] bool keepAwake() const noexcept { return _keepAwake; }
+    /// Keeps the screen saver away while the game runs in a window.
     void setKeepAwake(bool on);
     /// Immersive full screen exists on the Android phone only; answers whether it was switched on.
+    /// On the simulated phone nothing more happens: its screen is the window, with no bars to hide.
     bool setImmersiveFullScreen(bool on);
-    [[nodiscard]] bool immersive() const noexcept { return _immersive; }
 
     /// Ends the application at the end of this turn.
     void exit();
@@ -65,8 +65,6 @@ private:
     int _height = 720;
     std::string _deviceOrientation = "default";
     std::string _stageOrientation = "default";
-    bool _keepAwake = false;
-    bool _immersive = false;
     bool _exit = false;
     bool _active = true;
 };

@@ -15,7 +15,6 @@ struct ColorTransform {
     double redOffset = 0, greenOffset = 0, blueOffset = 0, alphaOffset = 0;
 
     bool operator==(const ColorTransform&) const = default;
-    [[nodiscard]] bool isIdentity() const { return *this == ColorTransform{}; }
     /// Paints everything one solid colour (0xRRGGBB), keeping its alpha.
     static ColorTransform tint(uint32_t rgb)
     {

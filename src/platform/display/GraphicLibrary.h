@@ -26,6 +26,13 @@ public:
     GraphicLibrary(const GraphicLibrary&) = delete;
     GraphicLibrary& operator=(const GraphicLibrary&) = delete;
 
+    /// The art's page, in units; the views scale it to fill the window.
+    static constexpr int DESIGN_WIDTH = 1280, DESIGN_HEIGHT = 960;
+    /// Pictures are baked at two pixels a unit; a window that shows the page at its size or
+    /// smaller needs one, so they are decoded at half size there, which holds a quarter of the
+    /// pixels and draws as sharp.
+    void setWindowSize(int width, int height);
+
     [[nodiscard]] std::vector<std::string> classNames() const;
     [[nodiscard]] bool has(std::string_view className) const;
     /// A new instance; throws for an unknown class, or for a damaged tree or picture naming the file.

@@ -199,10 +199,7 @@ Graphics::~Graphics() = default;
 void Graphics::add(Command c)
 {
     _commands.push_back(std::move(c));
-    ++_version;
-    _flat.reset();
-    if (_onChange)
-        _onChange();
+    changed();
 }
 
 void Graphics::clear()
@@ -210,8 +207,13 @@ void Graphics::clear()
     if (_commands.empty())
         return;
     _commands.clear();
+    changed();
+}
+
+void Graphics::changed()
+{
     ++_version;
-    _flat.reset();
+    _flat.reset(); // measured again when next asked
     if (_onChange)
         _onChange();
 }

@@ -94,6 +94,7 @@ public:
 private:
     struct Flat;
     void add(Command c);
+    void changed();
     const Flat& flat() const;
 
     std::vector<Command> _commands;

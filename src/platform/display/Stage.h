@@ -48,7 +48,6 @@ public:
     void textInput(std::string_view utf8);
 
     [[nodiscard]] Point pointer() const noexcept { return _pointer; }
-    [[nodiscard]] bool pointerIsDown() const noexcept { return _pressed; }
     /// The object that a pointer event at a stage point would go to (the stage when nothing else).
     [[nodiscard]] InteractiveObject& targetAt(double x, double y);
     /// The cursor that the pointer's place asks for.

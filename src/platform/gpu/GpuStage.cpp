@@ -1,5 +1,8 @@
 #include "platform/gpu/GpuStage.h"
 
+#include "platform/gpu/GpuImage.h"
+
+#include <cmath>
 #include <limits>
 #include <stdexcept>
 
@@ -151,6 +154,41 @@ Matrix GpuStage::stageToCanvas(double scale) const
     double sx = _width > 0 ? _viewport.width / _width : 0;
     double sy = _height > 0 ? _viewport.height / _height : 0;
     return Matrix::scaling(scale, scale) * Matrix::translation(_viewport.x, _viewport.y) * Matrix::scaling(sx, sy);
+}
+
+namespace {
+
+bool covers(const GpuTexture& texture, const Matrix& toCanvas, const Canvas& canvas)
+{
+    if (!toCanvas.isAxisAligned() || toCanvas.determinant() == 0 || texture.disposed())
+        return false;
+    const Rectangle all{0, 0, double(texture.width()), double(texture.height())};
+    const Rectangle drawn = toCanvas.apply(all);
+    if (drawn.x > 0 || drawn.y > 0 || drawn.right() < canvas.width() || drawn.bottom() < canvas.height())
+        return false;
+    Rectangle shown = toCanvas.inverted().apply(Rectangle{0, 0, double(canvas.width()), double(canvas.height())});
+    // A picture copied pixel for pixel shows just those pixels; a smoothed one, their neighbours too.
+    const bool copied = std::abs(toCanvas.a) == 1 && std::abs(toCanvas.d) == 1 &&
+                        toCanvas.tx == std::round(toCanvas.tx) && toCanvas.ty == std::round(toCanvas.ty);
+    if (!copied)
+        shown = Rectangle{shown.x - 1, shown.y - 1, shown.width + 2, shown.height + 2}.intersected(all);
+    return texture.opaqueIn(shown);
+}
+
+} // namespace
+
+bool GpuStage::coversOpaquely(const Canvas& canvas, double scale) const
+{
+    if (!ready() || !_root->visible() || _root->alpha() < 1 || _root->filter())
+        return false;
+    Matrix m = stageToCanvas(scale);
+    if (_background && !_background->disposed())
+        return covers(*_background, m, canvas);
+    if (_root->numChildren() == 0)
+        return false;
+    const auto* bottom = dynamic_cast<const GpuImage*>(&_root->childAt(0));
+    return bottom && bottom->visible() && bottom->alpha() >= 1 && !bottom->filter() &&
+           covers(bottom->texture(), m * _root->transform() * bottom->transform(), canvas);
 }
 
 void GpuStage::draw(Canvas& canvas, double scale)

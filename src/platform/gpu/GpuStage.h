@@ -78,6 +78,9 @@ public:
     /// Draws the background and the tree, bottom first, over what the canvas holds;
     /// `scale` maps canvas pixels before scaling to the canvas's own.
     void draw(Canvas& canvas, double scale = 1);
+    /// Whether `draw` would paint every pixel of the canvas opaquely with its bottom picture (the
+    /// background, or the root's bottom image), so that what lies beneath need not be drawn.
+    [[nodiscard]] bool coversOpaquely(const Canvas& canvas, double scale = 1) const;
 
 private:
     friend class GpuObject;

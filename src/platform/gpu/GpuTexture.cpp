@@ -3,6 +3,7 @@
 #include "platform/core/Loop.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 #include <string>
 
@@ -42,6 +43,25 @@ void GpuTexture::upload(const BitmapData& picture)
     std::copy_n(picture.data(), std::size_t(width()) * height(), _bitmap->data());
     _bitmap->changed();
     wantRedraw();
+}
+
+bool GpuTexture::opaqueIn(const Rectangle& r) const
+{
+    if (disposed())
+        return false;
+    const Rectangle whole{std::floor(r.x), std::floor(r.y), std::ceil(r.right()) - std::floor(r.x),
+                          std::ceil(r.bottom()) - std::floor(r.y)};
+    if (_opaqueVersion == version() && _opaqueRect == whole)
+        return _opaque;
+    _opaqueVersion = version();
+    _opaqueRect = whole;
+    _opaque = whole.x >= 0 && whole.y >= 0 && whole.right() <= width() && whole.bottom() <= height();
+    for (int y = int(whole.y); _opaque && y < int(whole.bottom()); ++y) {
+        const uint32_t* row = _bitmap->data() + std::size_t(y) * width();
+        _opaque =
+            std::all_of(row + int(whole.x), row + int(whole.right()), [](uint32_t v) { return v >= 0xFF000000u; });
+    }
+    return _opaque;
 }
 
 void GpuTexture::dispose()

@@ -31,10 +31,16 @@ public:
 
     /// Grows with every upload and the disposal, so that drawings know when to redo.
     [[nodiscard]] uint64_t version() const noexcept { return _bitmap->version(); }
+    /// Whether every pixel that the rectangle touches lies in the texture and is fully opaque;
+    /// looked at again only for another version or rectangle.
+    [[nodiscard]] bool opaqueIn(const Rectangle& r) const;
 
 private:
     static void checkSize(const BitmapData& picture);
     Ref<BitmapData> _bitmap;
+    mutable uint64_t _opaqueVersion = 0;
+    mutable Rectangle _opaqueRect;
+    mutable bool _opaque = false;
 };
 
 } // namespace platform

@@ -15,6 +15,8 @@ namespace {
 
 // Sums of sixtieths of a second fall a hair short of whole numbers; do not lose a frame to it.
 constexpr double EPSILON = 1e-9;
+// Fainter than half a step of an 8-bit channel: drawn, it would change no pixel.
+constexpr double INVISIBLE_ALPHA = 0.5 / 255;
 
 double radians(double degrees) { return degrees * std::numbers::pi / 180; }
 
@@ -219,48 +221,74 @@ void ParticleSystem::drawContent(Canvas& canvas, const Matrix& toCanvas, double 
     DrawStyle style;
     style.blend = _config.blendMode();
     style.sprite = true; // each particle has a size of its own, and it changes
+    const double side = std::max(_texture->width(), _texture->height());
     Matrix toTexture;
     for (const Particle& p : _particles) {
         ParticleConfig::Color c = clamped(p.color);
         if (c.alpha <= 0 || p.size <= 0)
             continue;
         style.alpha = alpha * c.alpha;
-        const BitmapData& picture = tinted(c, toTexture);
-        canvas.drawBitmap(picture, toCanvas * quad(p) * toTexture, style);
+        if (style.alpha < INVISIBLE_ALPHA)
+            continue;
+        const Matrix m = toCanvas * quad(p);
+        const double shown = side * std::max(std::hypot(m.a, m.b), std::hypot(m.c, m.d));
+        // A spark that has flown off the canvas costs a draw all the same.
+        const Point at = toCanvas.apply(Point{p.x, p.y});
+        if (at.x + shown < 0 || at.y + shown < 0 || at.x - shown > canvas.width() || at.y - shown > canvas.height())
+            continue;
+        const BitmapData& picture = tinted(c, shown, toTexture);
+        canvas.drawBitmap(picture, m * toTexture, style);
     }
 }
 
-const BitmapData& ParticleSystem::tinted(const ParticleConfig::Color& color, Matrix& toTexture)
+const BitmapData& ParticleSystem::tinted(const ParticleConfig::Color& color, double shown, Matrix& toTexture)
 {
     const BitmapData& texture = _texture->bitmap();
     if (&texture != _tintsOf || texture.version() != _tintsVersion || _tintBytes > TINT_BYTES) {
         _tints.clear();
+        _shrunk.clear();
         _tintBytes = 0;
         _tintsOf = &texture;
         _tintsVersion = texture.version();
     }
-    const int side = std::max(texture.width(), texture.height());
-    const double shrink = side > TINT_SIDE ? double(TINT_SIDE) / side : 1;
-    const int w = std::max(1, int(std::lround(texture.width() * shrink)));
-    const int h = std::max(1, int(std::lround(texture.height() * shrink)));
-    toTexture = Matrix::scaling(double(texture.width()) / w, double(texture.height()) / h);
+    const int textureSide = std::max(texture.width(), texture.height());
+    int side = TINT_MIN_SIDE;
+    while (side < shown && side < TINT_SIDE)
+        side *= 2;
+    side = std::min(side, textureSide);
+    const BitmapData& base = shrunk(side);
+    toTexture = Matrix::scaling(double(texture.width()) / base.width(), double(texture.height()) / base.height());
     auto level = [](double channel) { return uint32_t(std::lround(channel * (TINT_LEVELS - 1))); };
-    const uint32_t key = (level(color.red) * TINT_LEVELS + level(color.green)) * TINT_LEVELS + level(color.blue);
+    const uint32_t colour = (level(color.red) * TINT_LEVELS + level(color.green)) * TINT_LEVELS + level(color.blue);
+    const uint32_t key = uint32_t(side) * TINT_LEVELS * TINT_LEVELS * TINT_LEVELS + colour;
     if (auto found = _tints.find(key); found != _tints.end())
         return found->second;
-    auto copy = make<BitmapData>(w, h, texture.transparent(), 0);
-    {
-        CairoCanvas shrunk(*copy);
-        DrawStyle style;
-        style.blend = BlendMode::Normal;
-        shrunk.drawBitmap(texture, Matrix::scaling(double(w) / texture.width(), double(h) / texture.height()), style);
-    }
+    Ref<BitmapData> copy = base.clone();
     const double step = 1.0 / (TINT_LEVELS - 1);
     applyColorTransform(
         *copy, copy->rect(),
         ColorTransform{level(color.red) * step, level(color.green) * step, level(color.blue) * step, 1});
     _tintBytes += copy->byteSize();
     return _tints.emplace(key, std::move(copy)).first->second;
+}
+
+const BitmapData& ParticleSystem::shrunk(int side)
+{
+    if (auto found = _shrunk.find(side); found != _shrunk.end())
+        return found->second;
+    const BitmapData& texture = _texture->bitmap();
+    const double shrink = double(side) / std::max(texture.width(), texture.height());
+    const int w = std::max(1, int(std::lround(texture.width() * shrink)));
+    const int h = std::max(1, int(std::lround(texture.height() * shrink)));
+    auto copy = make<BitmapData>(w, h, texture.transparent(), 0);
+    {
+        CairoCanvas canvas(*copy);
+        DrawStyle style;
+        style.blend = BlendMode::Normal;
+        canvas.drawBitmap(texture, Matrix::scaling(double(w) / texture.width(), double(h) / texture.height()), style);
+    }
+    _tintBytes += copy->byteSize();
+    return _shrunk.emplace(side, std::move(copy)).first->second;
 }
 
 } // namespace platform

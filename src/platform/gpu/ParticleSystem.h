@@ -20,9 +20,11 @@ namespace platform {
 
 class ParticleSystem : public GpuObject, public Animatable {
 public:
-    /// Tinted copies of the texture: colours rounded to so many levels a channel, copies at most
-    /// so many pixels a side (a particle is never drawn larger), and so many bytes of them.
+    /// Tinted copies of the texture: colours rounded to so many levels a channel, copies of
+    /// TINT_MIN_SIDE, twice that, ... up to TINT_SIDE pixels a side, the least that is not smaller
+    /// than the particle drawn (a particle is never drawn larger), and so many bytes of them.
     static constexpr uint32_t TINT_LEVELS = 32;
+    static constexpr int TINT_MIN_SIDE = 8;
     static constexpr int TINT_SIDE = 64;
     static constexpr std::size_t TINT_BYTES = std::size_t(2) << 20;
 
@@ -65,10 +67,13 @@ private:
     void emit();
     void move(Particle& p, double dt) const;
     [[nodiscard]] Matrix quad(const Particle& p) const;
-    /// The texture in that colour, at most TINT_SIDE pixels a side; `toTexture` maps its pixels
-    /// to the texture's. The particles share a few copies rather than each recolouring the whole
-    /// texture at every frame, which was most of the cost of a shower of them.
-    [[nodiscard]] const BitmapData& tinted(const ParticleConfig::Color& color, Matrix& toTexture);
+    /// The texture in that colour, for a particle whose larger side covers `shown` canvas pixels;
+    /// `toTexture` maps its pixels to the texture's. The particles share a few copies rather than
+    /// each recolouring the whole texture at every frame, which was most of the cost of a shower
+    /// of them; copies near the drawn size keep thousands of small sparks within the budget.
+    [[nodiscard]] const BitmapData& tinted(const ParticleConfig::Color& color, double shown, Matrix& toTexture);
+    /// The untinted texture shrunk to that side, made once for all the colours.
+    [[nodiscard]] const BitmapData& shrunk(int side);
 
     ParticleConfig _config;
     Ref<GpuTexture> _texture;
@@ -78,7 +83,8 @@ private:
     double _emitTimeLeft = 0;
     double _owed = 0; // particles due but not yet emitted
     uint64_t _drawnTexture;
-    std::unordered_map<uint32_t, Ref<BitmapData>> _tints;
+    std::unordered_map<uint32_t, Ref<BitmapData>> _tints; // by side and colour
+    std::unordered_map<int, Ref<BitmapData>> _shrunk;     // by side
     std::size_t _tintBytes = 0;
     const BitmapData* _tintsOf = nullptr;
     uint64_t _tintsVersion = 0;

@@ -1,7 +1,10 @@
 #pragma once
 // The markers and limits of the AMF 3 encoding, shared by its reader and writer.
 
+#include <compare>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 namespace platform {
 
@@ -24,6 +27,17 @@ enum class AmfMarker : uint8_t {
     VectorDouble = 0x0F,
     VectorObject = 0x10,
     Dictionary = 0x11,
+};
+
+/// What an object says of its class: its alias (empty for a plain record), its sealed member
+/// names, and whether more members follow by name or the class writes its own data. Sent once,
+/// then referred to by index.
+struct AmfTraits {
+    std::string className;
+    std::vector<std::string> sealed;
+    bool dynamic = false;
+    bool externalisable = false;
+    auto operator<=>(const AmfTraits&) const = default; // NOLINT(modernize-use-nullptr): a false alarm on <=>
 };
 
 /// Integers in this range travel as 29-bit integers; every other number as a double.

@@ -146,13 +146,8 @@ uint32_t AmfReader::readU29()
 std::string AmfReader::readString()
 {
     uint32_t header = readU29();
-    if (!(header & 1)) {
-        uint32_t index = header >> 1;
-        if (index >= _strings.size())
-            fail("string reference " + std::to_string(index) + " is outside the table of " +
-                 std::to_string(_strings.size()));
-        return _strings[index];
-    }
+    if (!(header & 1))
+        return tableEntry(_strings, header >> 1, "string");
     std::size_t length = header >> 1;
     if (length == 0)
         return {};
@@ -164,12 +159,10 @@ std::string AmfReader::readString()
 
 const Value& AmfReader::objectReference(uint32_t index) const
 {
-    if (index >= _objects.size())
-        fail("object reference " + std::to_string(index) + " is outside the table of " +
-             std::to_string(_objects.size()));
+    const Value& object = tableEntry(_objects, index, "object");
     if (_refuseCycles && std::find(_open.begin(), _open.end(), index) != _open.end())
         fail("object reference " + std::to_string(index) + " points back into the value that holds it");
-    return _objects[index];
+    return object;
 }
 
 Value AmfReader::readArray()
@@ -207,13 +200,8 @@ Value AmfReader::readArray()
 
 std::shared_ptr<const AmfReader::Traits> AmfReader::readTraits(uint32_t header)
 {
-    if (!(header & 2)) {
-        uint32_t index = header >> 2;
-        if (index >= _traits.size())
-            fail("traits reference " + std::to_string(index) + " is outside the table of " +
-                 std::to_string(_traits.size()));
-        return _traits[index];
-    }
+    if (!(header & 2))
+        return tableEntry(_traits, header >> 2, "traits");
     auto traits = std::make_shared<Traits>();
     if (header & 4) {
         traits->externalisable = true;

@@ -18,6 +18,7 @@
 // that is not registered or whose class is not externalisable.
 
 #include "platform/core/Value.h"
+#include "platform/io/AmfFormat.h"
 #include "platform/io/ByteReader.h"
 #include "platform/io/ClassAliases.h"
 
@@ -48,12 +49,7 @@ public:
                                           const ClassAliases& aliases = ClassAliases::global());
 
 private:
-    struct Traits {
-        std::string className;
-        std::vector<std::string> sealed;
-        bool dynamic = false;
-        bool externalisable = false;
-    };
+    using Traits = AmfTraits;
     class Nesting;
     class Open;
 
@@ -65,6 +61,14 @@ private:
     std::shared_ptr<const Traits> readTraits(uint32_t header);
     Value readExternalised(const std::string& alias);
     const Value& objectReference(uint32_t index) const;
+    /// An entry of one of the reference tables; an index past its end is damage.
+    template <class T> const T& tableEntry(const std::vector<T>& table, uint32_t index, const char* what) const
+    {
+        if (index >= table.size())
+            fail(std::string(what) + " reference " + std::to_string(index) + " is outside the table of " +
+                 std::to_string(table.size()));
+        return table[index];
+    }
     /// Checks a count of items of at least one byte each against the data left.
     void checkCount(std::size_t count, const char* what) const;
     [[noreturn]] void fail(const std::string& what) const;

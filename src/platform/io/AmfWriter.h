@@ -12,10 +12,10 @@
 // are then incomplete.
 
 #include "platform/core/Value.h"
+#include "platform/io/AmfFormat.h"
 #include "platform/io/ByteWriter.h"
 #include "platform/io/ClassAliases.h"
 
-#include <compare>
 #include <map>
 #include <string>
 #include <string_view>
@@ -36,13 +36,7 @@ public:
     [[nodiscard]] static Bytes encode(const Value& v, const ClassAliases& aliases = ClassAliases::global());
 
 private:
-    struct Traits {
-        std::string className;
-        std::vector<std::string> sealed;
-        bool dynamic = false;
-        bool externalisable = false;
-        auto operator<=>(const Traits&) const = default; // NOLINT(modernize-use-nullptr): a false alarm on <=>
-    };
+    using Traits = AmfTraits;
     class Nesting;
 
     void writeU29(uint32_t v);

@@ -33,7 +33,6 @@ public:
 
     /// Pictures of text, vector content and glows made so far; an unchanged tree makes none.
     [[nodiscard]] uint64_t rastersMade() const noexcept { return _made; }
-    [[nodiscard]] std::size_t cachedObjects() const noexcept { return _rasters.size(); }
 
 private:
     struct Walk;

@@ -27,6 +27,12 @@ cairo_surface_t* surfaceOf(const BitmapData& picture)
 
 } // namespace
 
+bool PictureCache::samePart(const Key& a, const Key& b)
+{
+    return std::get<0>(a) == std::get<0>(b) && std::get<2>(a) == std::get<2>(b) && std::get<3>(a) == std::get<3>(b) &&
+           std::get<4>(a) == std::get<4>(b) && std::get<5>(a) == std::get<5>(b);
+}
+
 PictureCache::PictureCache(std::size_t budgetBytes) : _budget(budgetBytes) {}
 
 Ref<BitmapData> PictureCache::scaled(const BitmapData& picture, const Rectangle& source, double sx, double sy)
@@ -95,6 +101,15 @@ Ref<BitmapData> PictureCache::keep(const Key& key, const BitmapData& picture, Re
         if (!it->second.picture.alive() || (p == &picture && std::get<1>(it->first) != picture.version()))
             drop(it);
         it = next;
+    }
+    // A picture whose scale keeps changing, as in a tween, would fill the budget with copies that
+    // are never asked for again: each part of a picture keeps its latest few.
+    int same = 0;
+    for (auto age = _ages.begin(); age != _ages.end();) {
+        auto next = std::next(age);
+        if (samePart(*age, key) && ++same >= COPIES_OF_ONE)
+            drop(_entries.find(*age));
+        age = next;
     }
     _ages.push_front(key);
     _entries.insert_or_assign(key, Entry{Weak<const BitmapData>(&picture), copy, _ages.begin()});

@@ -1,7 +1,7 @@
 #pragma once
 // A scaled copy costs several times a plain one, so pictures drawn at a steady scale are scaled
 // once and kept. Copies are keyed by the picture, its version and the scale, and dropped, least
-// recently used first, once the budget is spent.
+// recently used first, once the budget is spent, or once one picture has more than a few.
 
 #include "platform/core/Ref.h"
 #include "platform/display/BitmapData.h"
@@ -19,6 +19,8 @@ namespace platform {
 class PictureCache {
 public:
     explicit PictureCache(std::size_t budgetBytes = std::size_t(40) << 20);
+    /// Copies kept of one picture, at different scales or colours.
+    static constexpr int COPIES_OF_ONE = 4;
     PictureCache(const PictureCache&) = delete;
     PictureCache& operator=(const PictureCache&) = delete;
 
@@ -44,6 +46,7 @@ private:
         std::list<Key>::iterator age;
     };
 
+    static bool samePart(const Key& a, const Key& b);
     RefPtr<BitmapData> find(const Key& key);
     Ref<BitmapData> keep(const Key& key, const BitmapData& picture, Ref<BitmapData> copy);
     void drop(std::map<Key, Entry>::iterator it);

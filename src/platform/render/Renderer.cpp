@@ -12,7 +12,8 @@ bool Renderer::render(Stage& stage, Canvas& canvas, double scale, bool force)
         return false;
     if (auto* cairo = dynamic_cast<CairoCanvas*>(&canvas); cairo && !cairo->cache())
         cairo->setCache(&_pictures);
-    canvas.clear(_background);
+    if (!_under || !_covers || !_covers(canvas, scale))
+        canvas.clear(_background);
     if (_under)
         _under(canvas, scale);
     Rectangle viewport{0, 0, double(canvas.width()), double(canvas.height())};

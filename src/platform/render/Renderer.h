@@ -15,12 +15,19 @@ namespace platform {
 class Renderer {
 public:
     using UnderLayer = std::function<void(Canvas& canvas, double scale)>;
+    /// Whether the under-layer paints every pixel of the canvas opaquely.
+    using Covers = std::function<bool(const Canvas& canvas, double scale)>;
 
     /// Without a text engine, text fields are not drawn.
     explicit Renderer(std::shared_ptr<const TextEngine> text = nullptr);
 
-    /// Drawn after the background and before the tree, at every redraw.
-    void setUnderLayer(UnderLayer under) { _under = std::move(under); }
+    /// Drawn after the background and before the tree, at every redraw. While `covers` says that
+    /// it hides the background, the canvas is not cleared first.
+    void setUnderLayer(UnderLayer under, Covers covers = {})
+    {
+        _under = std::move(under);
+        _covers = std::move(covers);
+    }
     /// Unmultiplied ARGB beneath everything; opaque black at first.
     void setBackground(uint32_t argb) noexcept { _background = argb; }
 
@@ -47,6 +54,7 @@ private:
     Flattener _flattener;
     PictureCache _pictures;
     UnderLayer _under;
+    Covers _covers;
     uint32_t _background = 0xFF000000u;
 };
 

@@ -63,7 +63,10 @@ struct Platform::Impl final : WindowEvents {
     {
         TextLayoutEngine::install(text);
         device.setWindowSize(o.width, o.height);
-        renderer.setUnderLayer([this](Canvas& canvas, double scale) { gpu->draw(canvas, scale); });
+        graphics.setWindowSize(o.width, o.height);
+        renderer.setUnderLayer(
+            [this](Canvas& canvas, double scale) { gpu->draw(canvas, scale); },
+            [this](const Canvas& canvas, double scale) { return gpu->coversOpaquely(canvas, scale); });
         loop.setFrameHandler([this] { frame(); },
                              [this] {
                                  return stage->wantsFrames() || system->wantsFrames() || gpu->wantsFrames() ||
@@ -161,6 +164,7 @@ struct Platform::Impl final : WindowEvents {
     {
         turn([&] {
             device.setWindowSize(width, height);
+            graphics.setWindowSize(width, height);
             gpu->setStageSize(width, height);
             gpu->setViewport({0, 0, double(width), double(height)});
             stage->setSize(width, height);

@@ -42,11 +42,7 @@ BillingSandbox& BillingSandbox::current() { return Platform::current().state<Bil
 
 BillingSandbox::BillingSandbox() : _catalogue(packs()) { load(); }
 
-BillingSandbox::~BillingSandbox()
-{
-    if (_sheet)
-        _sheet->close();
-}
+BillingSandbox::~BillingSandbox() = default;
 
 const BillingProduct* BillingSandbox::find(std::string_view id) const
 {
@@ -115,7 +111,6 @@ void BillingSandbox::save() const
 
 void BillingSandbox::askToBuy(const BillingProduct& product, Object* owner, std::function<void(bool buy)> answer)
 {
-    closeSheet();
     Ref<SystemSheet> sheet = make<SystemSheet>("Test Store");
     std::string list;
     for (const BillingProduct& p : _catalogue)
@@ -123,30 +118,18 @@ void BillingSandbox::askToBuy(const BillingProduct& product, Object* owner, std:
     sheet->setMessage(list + "\nBuy " + product.title + " for " + product.priceText + "?");
     Weak<Object> alive(owner);
     auto choose = [this, alive, answer](bool buy) {
-        closeSheet();
+        _sheet.close();
         if (alive.alive())
             answer(buy);
     };
     sheet->addButton("Cancel", [choose] { choose(false); });
     sheet->addButton("Buy", [choose] { choose(true); });
-    _sheet = sheet;
-    sheet->open();
+    _sheet.show(sheet);
 }
-
-bool BillingSandbox::sheetOpen() const { return static_cast<bool>(_sheet); }
 
 void BillingSandbox::press(std::string_view button)
 {
-    if (!_sheet)
-        throw std::logic_error("The test store shows no sheet to press " + std::string(button) + " on");
-    Ref<SystemSheet> pinned(*_sheet);
-    pinned->press(button);
-}
-
-void BillingSandbox::closeSheet()
-{
-    if (RefPtr<SystemSheet> sheet = std::move(_sheet))
-        sheet->close();
+    _sheet.press(button, "The test store shows no sheet to press " + std::string(button) + " on");
 }
 
 } // namespace platform

@@ -4,6 +4,7 @@
 
 #include "platform/core/Object.h"
 #include "platform/services/BillingProduct.h"
+#include "platform/services/SheetSlot.h"
 
 #include <functional>
 #include <set>
@@ -12,8 +13,6 @@
 #include <vector>
 
 namespace platform {
-
-class SystemSheet;
 
 class BillingSandbox {
 public:
@@ -55,14 +54,13 @@ public:
     /// Shows the purchase sheet for the product; `answer` hears whether the player chose "Buy".
     /// Nothing is heard when `owner` has died first.
     void askToBuy(const BillingProduct& product, Object* owner, std::function<void(bool buy)> answer);
-    [[nodiscard]] bool sheetOpen() const;
+    [[nodiscard]] bool sheetOpen() const noexcept { return _sheet.isOpen(); }
     /// Taps a button of the open sheet by its name ("Buy", "Cancel"); throws when there is none.
     void press(std::string_view button);
 
 private:
     void load();
     void save() const;
-    void closeSheet();
 
     double _latency = 300;
     bool _available = true;
@@ -70,7 +68,7 @@ private:
     std::vector<BillingProduct> _catalogue;
     std::set<Request> _refusals;
     std::vector<std::string> _owned;
-    RefPtr<SystemSheet> _sheet;
+    SheetSlot _sheet;
 };
 
 } // namespace platform

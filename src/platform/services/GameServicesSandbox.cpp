@@ -53,11 +53,7 @@ GameServicesSandbox& GameServicesSandbox::current() { return Platform::current()
 
 GameServicesSandbox::GameServicesSandbox() { load(); }
 
-GameServicesSandbox::~GameServicesSandbox()
-{
-    if (_sheet)
-        _sheet->close();
-}
+GameServicesSandbox::~GameServicesSandbox() = default;
 
 bool GameServicesSandbox::takeRefusal(Request request) { return _refusals.erase(request) > 0; }
 
@@ -112,13 +108,13 @@ void GameServicesSandbox::askToSignIn(Object* owner, std::function<void(bool)> a
     sheet->setMessage("Sign in as Test Player to save achievements?");
     Weak<Object> alive(owner);
     auto choose = [this, alive, answer](bool signIn) {
-        closeSheet();
+        _sheet.close();
         if (alive.alive())
             answer(signIn);
     };
     sheet->addButton("Cancel", [choose] { choose(false); });
     sheet->addButton("Sign in", [choose] { choose(true); });
-    open(sheet);
+    _sheet.show(sheet);
 }
 
 void GameServicesSandbox::showAchievements(Object* owner, std::function<void()> closed)
@@ -135,11 +131,11 @@ void GameServicesSandbox::showAchievements(Object* owner, std::function<void()> 
     sheet->setMessage(message);
     Weak<Object> alive(owner);
     sheet->addButton("Close", [this, alive, closed] {
-        closeSheet();
+        _sheet.close();
         if (alive.alive())
             closed();
     });
-    open(sheet);
+    _sheet.show(sheet);
 }
 
 void GameServicesSandbox::showErrorDialog(int code)
@@ -150,33 +146,13 @@ void GameServicesSandbox::showErrorDialog(int code)
     Ref<SystemSheet> sheet = makeSheet("Game Services");
     sheet->setMessage("The phone's game services " + std::string(what) + " from the system settings (code " +
                       std::to_string(code) + ").");
-    sheet->addButton("OK", [this] { closeSheet(); });
-    open(sheet);
+    sheet->addButton("OK", [this] { _sheet.close(); });
+    _sheet.show(sheet);
 }
-
-bool GameServicesSandbox::sheetOpen() const { return static_cast<bool>(_sheet); }
-
-std::string GameServicesSandbox::sheetTitle() const { return _sheet ? _sheet->title() : std::string(); }
 
 void GameServicesSandbox::press(std::string_view button)
 {
-    if (!_sheet)
-        throw std::logic_error("The test game service shows no sheet to press " + std::string(button) + " on");
-    Ref<SystemSheet> pinned(*_sheet);
-    pinned->press(button);
-}
-
-void GameServicesSandbox::open(RefPtr<SystemSheet> sheet)
-{
-    closeSheet();
-    _sheet = std::move(sheet);
-    _sheet->open();
-}
-
-void GameServicesSandbox::closeSheet()
-{
-    if (RefPtr<SystemSheet> sheet = std::move(_sheet))
-        sheet->close();
+    _sheet.press(button, "The test game service shows no sheet to press " + std::string(button) + " on");
 }
 
 } // namespace platform

@@ -4,6 +4,7 @@
 // screen and the service layer's error dialog. Tests script it through the hooks below.
 
 #include "platform/core/Object.h"
+#include "platform/services/SheetSlot.h"
 
 #include <functional>
 #include <set>
@@ -12,8 +13,6 @@
 #include <vector>
 
 namespace platform {
-
-class SystemSheet;
 
 class GameServicesSandbox {
 public:
@@ -53,17 +52,15 @@ public:
     /// The service layer's dialog for an availability code.
     void showErrorDialog(int code);
 
-    [[nodiscard]] bool sheetOpen() const;
+    [[nodiscard]] bool sheetOpen() const noexcept { return _sheet.isOpen(); }
     /// The open sheet's title, empty when none is open.
-    [[nodiscard]] std::string sheetTitle() const;
+    [[nodiscard]] std::string sheetTitle() const { return _sheet.title(); }
     /// Taps a button of the open sheet by its name; throws when there is none.
     void press(std::string_view button);
 
 private:
     void load();
     void save() const;
-    void open(RefPtr<SystemSheet> sheet);
-    void closeSheet();
 
     double _latency = 300;
     int _availability = 0;
@@ -71,7 +68,7 @@ private:
     std::set<Request> _refusals;
     bool _signedIn = false;
     std::vector<std::string> _unlocked;
-    RefPtr<SystemSheet> _sheet;
+    SheetSlot _sheet;
 };
 
 } // namespace platform

@@ -36,7 +36,6 @@ public:
     void fetch(HttpRequest request, Object* owner, Answer answer);
 
     /// A bound on every request's time limit: the longest any fetch of this run may take.
-    [[nodiscard]] double timeLimitCap() const noexcept { return _timeLimitCap; }
     void setTimeLimitCap(double ms) noexcept { _timeLimitCap = ms; }
 
 private:

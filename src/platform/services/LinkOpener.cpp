@@ -42,7 +42,7 @@ void launch(const std::string& url)
 
 LinkOpener& LinkOpener::current() { return Platform::current().state<LinkOpener>(); }
 
-LinkOpener::LinkOpener() : _launches(dynamic_cast<VirtualClock*>(&Loop::current().clock()) == nullptr) {}
+LinkOpener::LinkOpener() : _launches(Loop::current().clock().isReal()) {}
 
 bool LinkOpener::openable(std::string_view url)
 {

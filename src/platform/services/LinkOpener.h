@@ -30,11 +30,10 @@ public:
     [[nodiscard]] const std::vector<std::string>& opened() const noexcept { return _opened; }
     /// Whether links reach the system's browser, or are only recorded.
     [[nodiscard]] bool launches() const noexcept { return _launches; }
-    void setLaunches(bool on) noexcept { _launches = on; }
 
 private:
     std::vector<std::string> _opened;
-    bool _launches;
+    const bool _launches;
 };
 
 } // namespace platform

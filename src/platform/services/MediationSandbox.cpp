@@ -28,12 +28,12 @@ std::string error(int code, std::string_view description)
 
 MediationSandbox::MediationSandbox(Mediation& mediation) : _mediation(&mediation) {}
 
-MediationSandbox::~MediationSandbox() { closeSheet(); }
+MediationSandbox::~MediationSandbox() = default;
 
 void MediationSandbox::detach() noexcept
 {
     _mediation = nullptr;
-    closeSheet();
+    _sheet.close();
 }
 
 void MediationSandbox::setVideoAvailable(bool on)
@@ -44,18 +44,11 @@ void MediationSandbox::setVideoAvailable(bool on)
     });
 }
 
-std::string MediationSandbox::sheetTitle() const { return _sheet ? _sheet->title() : std::string(); }
-
-std::string MediationSandbox::sheetMessage() const { return _sheet ? _sheet->message() : std::string(); }
-
 int MediationSandbox::secondsLeft() const { return _showing == Showing::Video ? int(std::ceil(_leftMs / TICK_MS)) : 0; }
 
 void MediationSandbox::press(std::string_view button)
 {
-    if (!_sheet)
-        throw std::logic_error("The test ads show no sheet to press " + std::string(button) + " on");
-    Ref<SystemSheet> pinned(*_sheet);
-    pinned->press(button);
+    _sheet.press(button, "The test ads show no sheet to press " + std::string(button) + " on");
 }
 
 void MediationSandbox::started()
@@ -131,14 +124,12 @@ bool MediationSandbox::canShowVideo() const
 
 void MediationSandbox::openVideo(ShowFailure failure)
 {
-    closeSheet();
     Ref<SystemSheet> sheet = make<SystemSheet>("Test Video");
     sheet->setTestNote(std::string(VIDEO_NOTE));
     sheet->addButton("Close", [this] { closeVideo(); });
-    _sheet = sheet;
     _leftMs = VIDEO_MS;
+    _sheet.show(sheet);
     showCountdown();
-    sheet->open();
     send(MediationEvent::REWARDED_VIDEO_AD_OPENED);
     if (failure == ShowFailure::AfterOpening)
         _lateFailure = Platform::current().loop().schedule(LATE_FAILURE_MS, this, [this] { failOpenVideo(); });
@@ -150,7 +141,7 @@ void MediationSandbox::failOpenVideo()
 {
     _lateFailure = 0;
     _showing = Showing::Nothing;
-    closeSheet();
+    _sheet.close();
     send(MediationEvent::REWARDED_VIDEO_AD_SHOW_FAILED, error(520, "Show Fail - The video stopped playing"));
 }
 
@@ -175,8 +166,8 @@ void MediationSandbox::videoWatched()
 void MediationSandbox::reward()
 {
     _rewardTimer = 0;
-    if (_sheet && _showing == Showing::Video)
-        _sheet->setMessage("Reward earned. Close the video to go back to the game.");
+    if (SystemSheet* sheet = _sheet.get(); sheet && _showing == Showing::Video)
+        sheet->setMessage("Reward earned. Close the video to go back to the game.");
     send(MediationEvent::REWARDED_VIDEO_AD_REWARDED);
 }
 
@@ -188,20 +179,18 @@ void MediationSandbox::closeVideo()
     cancel(_countdown);
     cancel(_lateFailure);
     _showing = Showing::Nothing;
-    closeSheet();
+    _sheet.close();
     send(MediationEvent::REWARDED_VIDEO_AD_CLOSED);
 }
 
 void MediationSandbox::openInterstitial(std::string placement)
 {
-    closeSheet();
     Ref<SystemSheet> sheet = make<SystemSheet>("Test Ad");
     sheet->setTestNote(std::string(AD_NOTE));
     sheet->setMessage(placement.empty() ? "An interstitial test ad."
                                         : "An interstitial test ad at \"" + placement + "\".");
     sheet->addButton("Close", [this] { closeInterstitial(); });
-    _sheet = sheet;
-    sheet->open();
+    _sheet.show(sheet);
     send(MediationEvent::INTERSTITIAL_AD_OPENED);
     send(MediationEvent::INTERSTITIAL_AD_SHOW_SUCCEEDED);
 }
@@ -209,25 +198,20 @@ void MediationSandbox::openInterstitial(std::string placement)
 void MediationSandbox::closeInterstitial()
 {
     _showing = Showing::Nothing;
-    closeSheet();
+    _sheet.close();
     send(MediationEvent::INTERSTITIAL_AD_CLOSED);
 }
 
 void MediationSandbox::showCountdown()
 {
-    if (!_sheet)
+    SystemSheet* sheet = _sheet.get();
+    if (!sheet)
         return;
-    _sheet->setProgress(1 - _leftMs / VIDEO_MS);
+    sheet->setProgress(1 - _leftMs / VIDEO_MS);
     int seconds = int(std::ceil(_leftMs / TICK_MS));
-    _sheet->setMessage(seconds > 0 ? "Watch to the end for the reward: " + std::to_string(seconds) +
-                                         (seconds == 1 ? " second left." : " seconds left.")
-                                   : "The video has ended.");
-}
-
-void MediationSandbox::closeSheet()
-{
-    if (RefPtr<SystemSheet> sheet = std::move(_sheet))
-        sheet->close();
+    sheet->setMessage(seconds > 0 ? "Watch to the end for the reward: " + std::to_string(seconds) +
+                                        (seconds == 1 ? " second left." : " seconds left.")
+                                  : "The video has ended.");
 }
 
 void MediationSandbox::cancel(Loop::TimerId& timer)

@@ -5,6 +5,7 @@
 
 #include "platform/core/Loop.h"
 #include "platform/core/Object.h"
+#include "platform/services/SheetSlot.h"
 
 #include <string>
 #include <string_view>
@@ -12,7 +13,6 @@
 namespace platform {
 
 class Mediation;
-class SystemSheet;
 
 class MediationSandbox : public Object {
 public:
@@ -42,9 +42,9 @@ public:
     [[nodiscard]] bool videoAvailable() const noexcept { return _videoAvailable; }
     [[nodiscard]] bool interstitialReady() const noexcept { return _interstitialReady; }
 
-    [[nodiscard]] bool sheetOpen() const noexcept { return static_cast<bool>(_sheet); }
-    [[nodiscard]] std::string sheetTitle() const;
-    [[nodiscard]] std::string sheetMessage() const;
+    [[nodiscard]] bool sheetOpen() const noexcept { return _sheet.isOpen(); }
+    [[nodiscard]] std::string sheetTitle() const { return _sheet.title(); }
+    [[nodiscard]] std::string sheetMessage() const { return _sheet.message(); }
     /// Whole seconds left of the video shown; 0 once it has run to its end.
     [[nodiscard]] int secondsLeft() const;
     /// The placement of the last video that was shown.
@@ -77,7 +77,6 @@ private:
     void openInterstitial(std::string placement);
     void closeInterstitial();
     void showCountdown();
-    void closeSheet();
     void cancel(Loop::TimerId& timer);
 
     Mediation* _mediation;
@@ -94,7 +93,7 @@ private:
     Loop::TimerId _rewardTimer = 0;
     Loop::TimerId _lateFailure = 0;
     std::string _placement;
-    RefPtr<SystemSheet> _sheet;
+    SheetSlot _sheet;
 };
 
 } // namespace platform

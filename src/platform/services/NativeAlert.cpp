@@ -25,31 +25,20 @@ NativeAlert& NativeAlert::nativeAlert()
 
 NativeAlert::NativeAlert() = default;
 
-NativeAlert::~NativeAlert()
-{
-    if (_sheet)
-        _sheet->close();
-}
+NativeAlert::~NativeAlert() = default;
 
 void NativeAlert::showAlert(std::string title, std::string message, std::string button1,
                             std::function<void()> callback1, std::string button2, std::function<void()> callback2)
 {
     _queue.push_back({std::move(title), std::move(message), std::move(button1), std::move(button2),
                       std::move(callback1), std::move(callback2)});
-    if (!_sheet)
+    if (!_sheet.isOpen())
         showNext();
 }
 
-std::string NativeAlert::alertTitle() const { return _sheet ? _sheet->title() : std::string(); }
-
-std::string NativeAlert::alertMessage() const { return _sheet ? _sheet->message() : std::string(); }
-
 void NativeAlert::press(std::string_view button)
 {
-    if (!_sheet)
-        throw std::logic_error("No alert shows a button " + std::string(button));
-    Ref<SystemSheet> pinned(*_sheet);
-    pinned->press(button);
+    _sheet.press(button, "No alert shows a button " + std::string(button));
 }
 
 void NativeAlert::showNext()
@@ -65,16 +54,14 @@ void NativeAlert::showNext()
     if (!next.button2.empty() && next.button2 != next.button1)
         sheet->addButton(next.button2, [this, callback = next.callback2] { answer(callback); });
     _queue.pop_front();
-    _sheet = sheet;
-    sheet->open();
+    _sheet.show(sheet);
 }
 
 void NativeAlert::answer(const std::function<void()>& callback)
 {
     // Closed before the callback runs, so that the callback may show the next alert.
     std::function<void()> run = callback;
-    if (RefPtr<SystemSheet> sheet = std::move(_sheet))
-        sheet->close();
+    _sheet.close();
     showNext();
     if (run)
         run();

@@ -3,7 +3,7 @@
 // and runs that button's callback, so each alert answers exactly once. Only the phones have it.
 // An alert asked for while another shows waits behind it.
 
-#include "platform/core/Ref.h"
+#include "platform/services/SheetSlot.h"
 
 #include <deque>
 #include <functional>
@@ -11,8 +11,6 @@
 #include <string_view>
 
 namespace platform {
-
-class SystemSheet;
 
 class NativeAlert {
 public:
@@ -30,9 +28,9 @@ public:
                    std::string button2 = {}, std::function<void()> callback2 = {});
 
     /// The alert shown now, for tests: whether there is one, and what it says.
-    [[nodiscard]] bool alertOpen() const noexcept { return static_cast<bool>(_sheet); }
-    [[nodiscard]] std::string alertTitle() const;
-    [[nodiscard]] std::string alertMessage() const;
+    [[nodiscard]] bool alertOpen() const noexcept { return _sheet.isOpen(); }
+    [[nodiscard]] std::string alertTitle() const { return _sheet.title(); }
+    [[nodiscard]] std::string alertMessage() const { return _sheet.message(); }
     /// Alerts waiting behind the one shown.
     [[nodiscard]] std::size_t waiting() const noexcept { return _queue.size(); }
     /// Presses a button of the alert shown; throws std::logic_error when there is none.
@@ -48,7 +46,7 @@ private:
     void answer(const std::function<void()>& callback);
 
     std::deque<Alert> _queue;
-    RefPtr<SystemSheet> _sheet;
+    SheetSlot _sheet;
 };
 
 } // namespace platform

@@ -29,7 +29,6 @@ public:
     [[nodiscard]] const std::string& message() const noexcept { return _message; }
     /// May change while the sheet is open (a countdown); the panel grows or shrinks to fit.
     void setMessage(std::string text);
-    [[nodiscard]] const std::string& testNote() const noexcept { return _testNote; }
     void setTestNote(std::string text);
 
     /// A bar under the message, filled from 0 to 1 (a video's playback); none until set.

@@ -4,6 +4,7 @@
 #include "engine/display/View.h"
 #include "engine/support/TraceCapture.h"
 
+#include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
@@ -215,20 +216,37 @@ TEST_P(GpuLayerResize, FillsTheWidthAndShowsTheWholeHeight)
     const ResizeCase& c = GetParam();
     start();
     View::setResizeViewOffset(c.offset);
-    GpuLayer::updateBg(filled(200, 100).operator->());
-    GpuLayer::resize(platform::Point{200, 100});
-    EXPECT_EQ(counter->resizes, 1);
-    EXPECT_EQ(platform.gpu().viewport(), (platform::Rectangle{0, 0, 400, double(c.stageHeight)}));
-    const platform::BitmapData& picture = background()->texture().bitmap();
-    EXPECT_EQ(picture.width(), 400);
-    EXPECT_EQ(picture.height(), c.bitmapHeight);
-    EXPECT_EQ(picture.getPixel32(399, c.firstOpaqueRow) >> 24, 0xFFu);
-    EXPECT_EQ(picture.getPixel32(0, c.lastOpaqueRow) >> 24, 0xFFu);
-    if (c.firstOpaqueRow > 0) {
-        EXPECT_EQ(picture.getPixel32(10, c.firstOpaqueRow - 1), 0u);
-    }
-    if (c.lastOpaqueRow < c.bitmapHeight - 1) {
-        EXPECT_EQ(picture.getPixel32(10, c.lastOpaqueRow + 1), 0u);
+    // Vector art, and a room's picture, which is scaled straight into the texture.
+    auto photo = platform::make<platform::Bitmap>(
+        platform::RefPtr<platform::BitmapData>(platform::make<platform::BitmapData>(200, 100, false, 0xFFCC3322u)),
+        true);
+    const platform::Ref<platform::DisplayObject> pictures[] = {filled(200, 100), photo};
+    int resizes = 0;
+    for (const platform::Ref<platform::DisplayObject>& bg : pictures) {
+        for (bool inOne : {false, true}) {
+            if (inOne) {
+                GpuLayer::updateBgAndResize(*bg, platform::Point{200, 100});
+            } else {
+                GpuLayer::updateBg(bg.operator->());
+                GpuLayer::resize(platform::Point{200, 100});
+            }
+            SCOPED_TRACE(inOne ? "updateBgAndResize" : "updateBg, then resize");
+            EXPECT_EQ(counter->resizes, ++resizes);
+            EXPECT_EQ(root().numChildren(), 1u) << "one picture at a time";
+            EXPECT_EQ(platform.gpu().viewport(), (platform::Rectangle{0, 0, 400, double(c.stageHeight)}));
+            const platform::BitmapData& picture = background()->texture().bitmap();
+            EXPECT_EQ(picture.width(), 400);
+            EXPECT_EQ(picture.height(), c.bitmapHeight);
+            EXPECT_EQ(picture.getPixel32(399, c.firstOpaqueRow) >> 24, 0xFFu);
+            EXPECT_EQ(picture.getPixel32(0, c.lastOpaqueRow) >> 24, 0xFFu);
+            EXPECT_EQ(picture.getPixel32(200, (c.firstOpaqueRow + c.lastOpaqueRow) / 2), 0xFFCC3322u);
+            if (c.firstOpaqueRow > 0) {
+                EXPECT_EQ(picture.getPixel32(10, c.firstOpaqueRow - 1), 0u);
+            }
+            if (c.lastOpaqueRow < c.bitmapHeight - 1) {
+                EXPECT_EQ(picture.getPixel32(10, c.lastOpaqueRow + 1), 0u);
+            }
+        }
     }
 }
 

@@ -4,6 +4,7 @@
 // the registry builds them. Rooms whose scene is not drawn yet get a clear one. With
 // RQ_ART_SHOTS naming a folder, `shot` keeps pictures of the screen there to look at.
 
+#include "game/GameOnStage.h"
 #include "game/keypad/Keypad.h"
 #include "game/registry/ENUM.h"
 #include "game/registry/LevelTable.h"
@@ -88,14 +89,7 @@ struct ArtFixture : ::testing::Test {
         // Known but not loaded: played, each leaves a warning.
         for (const char* sound : {"keypad_click", "keypad_solve", "wrong_word", "hudhit", "bubblepop"})
             com::quorvane::utils::AssetManagerWrapper::enqueue("snds/" + std::string(sound) + ".mp3");
-        platform.stage().addChild(*game);
-        game->graphics().beginFill(0);
-        game->graphics().drawRect(0, 0, 10, 10);
-        game->addChild(engine->engineView());
-        engine->init(*view);
-        com::quorvane::display::GpuLayer::init(*game, 1, false, false);
-        com::quorvane::display::GpuLayer::loadGpuLayer();
-        com::quorvane::particles::Pixelator::init(platform.stage());
+        gametest::putGameOnStage(platform.stage(), *game, *engine, *view);
         platform.advance(100);
         if (!com::quorvane::display::GpuLayer::initialized())
             throw std::runtime_error("the GPU layer did not start");

@@ -37,7 +37,9 @@ TEST_F(ParticleArt, EachEffectTakesItsTextureFromTheArt)
             for (int x = 0; x < t.width(); ++x)
                 if ((t.getPixel32(x, y) >> 24) > (brightest >> 24))
                     brightest = t.getPixel32(x, y);
-        EXPECT_EQ(brightest, 0xFFFFFFFFu) << "solid white somewhere, to be tinted";
+        // Kept at the window's detail, a streak's core may average a shade under full.
+        EXPECT_GE(brightest >> 24, 0xF0u) << "solid white somewhere, to be tinted";
+        EXPECT_EQ(brightest & 0xFFFFFFu, 0xFFFFFFu) << "white, to be tinted";
     }
     EXPECT_EQ(&PARTICLES::PARTICLE_FIREWORK_G().get(), &cases[2].texture.get()) << "drawn once for the run";
 

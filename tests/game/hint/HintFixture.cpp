@@ -113,8 +113,11 @@ const platform::Class& Puzzleroom::staticClass()
     return c;
 }
 
+// The graphics of this fixture live for the whole process, and the game finds its own by their
+// bare names ("Hud_GD", "Puhint_GD", ...): a bare name of theirs would stand in for the game's
+// graphic in every later suite that draws none of its own.
 TestHud::TestHud()
-    : CurrencyHud(&drawn("hinttest::Hud_GD", 0, 0, 0,
+    : CurrencyHud(&drawn("hinttest::HintHud_GD", 0, 0, 0,
                          {box("openbtn", {15, 719, 96, 96}),
                           testsupport::holder("currencypanel", {15, 15, 218, 56}, "currencytxt")}),
                   nullptr)
@@ -133,7 +136,6 @@ HintFixture::HintFixture()
     for (const platform::Class* c : {&StepSafe::staticClass(), &DoneSafe::staticClass(), &ThreeOrder::staticClass(),
                                      &PlainMaze::staticClass(), &Puzzleroom::staticClass()})
         platform::ClassRegistry::global().addStatic(*c);
-    platform::ClassRegistry::global().addStatic(gametest::Purchasescreen::staticClass());
     for (const char* sound : {"safe_click", "safe_solve", "powerup_button", "color_change"})
         com::quorvane::utils::AssetManagerWrapper::enqueue("snds/" + std::string(sound) + ".mp3");
     engine->setPopupGraphics(
@@ -151,8 +153,8 @@ HintFixture::HintFixture()
 void HintFixture::initHints()
 {
     Runequay::SimpleHintSystem::init(
-        &drawn("hinttest::Puhint_GD", 1280, 960, 0x120818, {box("closebtn", {1153, 15, 112, 112})}),
-        &drawn("hinttest::AssistHint_GD", 0, 0, 0,
+        &drawn("hinttest::HintPanel_GD", 1280, 960, 0x120818, {box("closebtn", {1153, 15, 112, 112})}),
+        &drawn("hinttest::HintButton_GD", 0, 0, 0,
                {box("plate", {0, 0, 112, 136}, 0x2B3142), box("bulb", {28, 10, 56, 64}, 0xF2C14E),
                 box("gem", {14, 96, 30, 28}, 0x39C6F4), text("txt", {48, 92, 56, 36})}),
         {1153, 320}, {290, 216});

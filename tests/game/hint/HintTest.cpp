@@ -66,6 +66,29 @@ TEST_F(HintTest, EachSidePuzzleGetsItsButtonOnTheTurnAfterItsFirstOpeningBelowTh
     }
 }
 
+TEST_F(HintTest, TheButtonDarkensUnderTheFingerAndLiftsWhereverItLeavesAndWhenItsPopupCloses)
+{
+    enterPuzzleRoom();
+    PopupExtension& safe = openWithButton("hinttest::Safespot_GD");
+    platform::DisplayObject& button = *hintButton(safe);
+    const auto press = [&] {
+        const platform::Rectangle r = button.getBounds(nullptr);
+        platform.pointerDown(r.x + r.width / 2, r.y + r.height / 2);
+        platform.advance(20);
+        return button.colorTransform().redMultiplier;
+    };
+    EXPECT_LT(press(), 1);
+    platform.pointerUp(0, 0);
+    platform.advance(20);
+    EXPECT_EQ(button.colorTransform().redMultiplier, 1);
+    EXPECT_LT(press(), 1);
+    engine->destroyPopups();
+    PopupExtension& again = openWithButton("hinttest::Safespot_GD");
+    ASSERT_EQ(hintButton(again), &button);
+    EXPECT_EQ(button.colorTransform().redMultiplier, 1) << "the press ended with its popup";
+    platform.pointerUp(0, 0);
+}
+
 TEST_F(HintTest, TheFirstPressChargesThirtyAndLaterOnesShowTheSamePictureFree)
 {
     setDiamonds(100);

@@ -4,6 +4,7 @@
 // canvas started, and every sound of the keypad queued but not loaded, so that each one played
 // leaves a trace line that the tests count.
 
+#include "game/GameOnStage.h"
 #include "game/keypad/Keypad.h"
 #include "game/registry/ENUM.h"
 #include "game/registry/LevelTable.h"
@@ -242,14 +243,7 @@ struct RoomsFixture : ::testing::Test {
         com::quorvane::utils::AssetManagerWrapper::init(files.path());
         for (const std::string& sound : keypadSounds())
             com::quorvane::utils::AssetManagerWrapper::enqueue("snds/" + sound + ".mp3");
-        platform.stage().addChild(*game);
-        game->graphics().beginFill(0);
-        game->graphics().drawRect(0, 0, 10, 10);
-        game->addChild(engine->engineView());
-        engine->init(*view);
-        com::quorvane::display::GpuLayer::init(*game, 1, false, false);
-        com::quorvane::display::GpuLayer::loadGpuLayer();
-        com::quorvane::particles::Pixelator::init(platform.stage());
+        gametest::putGameOnStage(platform.stage(), *game, *engine, *view);
         platform.advance(100);
         if (!com::quorvane::display::GpuLayer::initialized())
             throw std::runtime_error("the GPU layer did not start");

@@ -115,7 +115,7 @@ TEST_F(MapShowing, TheStripFollowsAFingerWithinItsLimitsAndTheContinueMarkerWith
     run(10);
     EXPECT_EQ(played("hudhit"), 1);
     EXPECT_EQ(shown(), std::string(Runequay::LevelTable::row(41).room));
-    EXPECT_EQ(map.strip()->image(), nullptr);
+    EXPECT_EQ(map.strip(), nullptr) << "the strip is made again for the next showing";
     EXPECT_EQ(onLayer(), layer - 2) << "the strip and the background stay behind";
 }
 

@@ -4,6 +4,7 @@
 // button), the pictures of levels 0 and 1 in an application folder of its own, a progress map
 // that shows until the test finishes it, and a player signed in to the game service.
 
+#include "game/GameOnStage.h"
 #include "game/keypad/KeypadFixture.h"
 #include "game/tutorial/TutorialClasses.h"
 
@@ -98,14 +99,7 @@ struct TutorialFixture : ::testing::Test {
         ENUM::init();
         com::quorvane::utils::SaveSystem::init("save.dat", {platform::Value(ENUM::saveClass())});
 
-        platform.stage().addChild(*game);
-        game->graphics().beginFill(0);
-        game->graphics().drawRect(0, 0, 10, 10);
-        game->addChild(engine->engineView());
-        engine->init(*view);
-        com::quorvane::display::GpuLayer::init(*game, 1, false, false);
-        com::quorvane::display::GpuLayer::loadGpuLayer();
-        com::quorvane::particles::Pixelator::init(platform.stage());
+        gametest::putGameOnStage(platform.stage(), *game, *engine, *view);
 
         Runequay::GameServicesWrapper::init();
         platform.advance(1000);

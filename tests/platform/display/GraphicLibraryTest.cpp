@@ -255,3 +255,57 @@ TEST(GraphicLibrary, PrefetchedPicturesAreDecodedAheadAndHeldUntilTheirInstanceC
     ASSERT_TRUE(leaf && other);
     EXPECT_EQ(leaf->bitmapData(), other->bitmapData()) << "decoded once for both";
 }
+
+TEST(GraphicLibrary, PicturesAreKeptAtTheDetailTheWindowShows)
+{
+    struct Case {
+        int width, height;
+        int pixels; // the leaf's width in pixels
+    };
+    for (const Case& c : {Case{1920, 1080, 3}, Case{1280, 960, 2}, Case{1280, 720, 2}}) {
+        AppDir app;
+        // Three baked pixels by two: a full block of four and an odd last column of two.
+        BitmapData baked(3, 2, true, 0);
+        baked.setPixel32(0, 0, 0xFFFF0000);
+        baked.setPixel32(1, 1, 0xFF0000FF);
+        baked.setPixel32(2, 0, 0xFF00FF00);
+        baked.setPixel32(2, 1, 0x8000FF00);
+        savePngFile(baked, app.root / "graphics/room/1.png");
+        ClassRegistry registry;
+        GraphicLibrary library(app.root, registry);
+        VirtualClock clock;
+        Loop loop(clock);
+        library.setWindowSize(c.width, c.height);
+        library.prefetch({"Room_GD"}, loop);
+        loop.settle();
+        auto room = library.create("Room_GD");
+        auto& picture = dynamic_cast<Bitmap&>(dynamic_cast<Sprite&>(room.get()).getChildAt(0));
+        const BitmapData& kept = *picture.bitmapData();
+        EXPECT_EQ(kept.width(), c.pixels) << c.width;
+        EXPECT_EQ(picture.getBounds(&room.get()), (Rectangle{10, 20, 40, 30})) << c.width << ": where the art put it";
+        if (c.pixels == 2) {
+            EXPECT_EQ(kept.height(), 1);
+            // Averaged with their coverage: half of the block is clear.
+            EXPECT_EQ(kept.getPixel32(0, 0), 0x80800080u);
+            EXPECT_EQ(kept.getPixel32(1, 0), 0xC000FF00u);
+        }
+    }
+}
+
+TEST(GraphicLibrary, AClipMadeBeforeTheWindowChangedKeepsItsPartsWhereTheArtPutThem)
+{
+    AppDir app;
+    ClassRegistry registry;
+    GraphicLibrary library(app.root, registry);
+    library.setWindowSize(1920, 1080);
+    auto before = library.create("Room_GD");
+    library.setWindowSize(1280, 720);
+    auto after = library.create("Room_GD");
+    for (auto* room : {&before, &after}) {
+        auto& door = part<MovieClip>(dynamic_cast<Sprite&>(room->get()), "door");
+        door.gotoAndStop("open"); // brings in a picture
+        EXPECT_EQ(part<Bitmap>(door, "light").getBounds(&door), (Rectangle{20, 0, 20, 15}));
+    }
+    auto& picture = dynamic_cast<Bitmap&>(dynamic_cast<Sprite&>(after.get()).getChildAt(0));
+    EXPECT_EQ(picture.bitmapData()->width(), 40);
+}

@@ -83,7 +83,7 @@ struct StageRig {
         loop.setFrameHandler([this] { stage->tick(); }, [this] { return stage->wantsFrames(); });
     }
     void frames(int n) { loop.advance(Loop::FRAME_MS * n - 1); }
-    /// Taps the centre of an object's bounds on the stage.
+    /// The centre of an object's bounds on the stage, where a tap lands.
     Point centreOf(const DisplayObject& o) const
     {
         Rectangle r = o.getBounds(stage.operator->());

@@ -322,3 +322,40 @@ TEST(GpuContainer, KeepsEachChildInOneParent)
     child->removeFromParent();
     EXPECT_EQ(child->parent(), nullptr);
 }
+
+TEST_F(GpuStageTest, CoversTheCanvasOnlyWithAnOpaqueBottomImageOverAllOfIt)
+{
+    struct Case {
+        const char* name;
+        int width, height;
+        double x, y, alpha;
+        int holeX, holeY; // a clear pixel in the texture, or -1
+        bool covers;
+    };
+    const Case cases[] = {
+        {"exactly the canvas", 8, 8, 0, 0, 1, -1, -1, true},
+        {"larger, hole outside the canvas", 10, 12, 0, -2, 1, 5, 11, true},
+        {"hole inside the canvas", 10, 12, 0, -2, 1, 5, 9, false},
+        {"one column short", 7, 8, 0, 0, 1, -1, -1, false},
+        {"moved off the top row", 8, 8, 0, 1, 1, -1, -1, false},
+        {"half-way placed", 10, 10, -0.5, -0.5, 1, -1, -1, true},
+        {"faded", 8, 8, 0, 0, 0.5, -1, -1, false},
+    };
+    GpuContainer& root = ready();
+    for (const Case& c : cases) {
+        BitmapData picture(c.width, c.height, true, RED);
+        if (c.holeX >= 0)
+            picture.setPixel32(c.holeX, c.holeY, 0);
+        auto bottom = make<GpuImage>(make<GpuTexture>(picture));
+        bottom->setPosition(c.x, c.y);
+        bottom->setAlpha(c.alpha);
+        root.addChildAt(bottom, 0);
+        EXPECT_EQ(stage->coversOpaquely(canvas), c.covers) << c.name;
+        root.removeChild(*bottom);
+    }
+    EXPECT_FALSE(stage->coversOpaquely(canvas)) << "nothing at the bottom";
+    root.addChild(image(8, 8, BLUE));
+    root.addChild(image(8, 8, GREEN));
+    EXPECT_TRUE(stage->coversOpaquely(canvas)) << "the bottom image counts, not the top one";
+    EXPECT_FALSE(stage->coversOpaquely(canvas, 0.5)) << "drawn at half the size, it covers a quarter";
+}

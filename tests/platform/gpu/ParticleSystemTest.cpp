@@ -229,6 +229,44 @@ TEST(ParticleSystem, DrawsTintedQuadsWithTheConfiguredBlend)
     }
 }
 
+TEST(ParticleSystem, SparksOffTheCanvasOrTooFaintToChangeAPixelAreNotDrawn)
+{
+    struct Case {
+        const char* name;
+        double x, y, alpha;
+        int draws;
+    };
+    for (Case k : {Case{"inside", 5, 5, 1, 1}, Case{"reaching in from the right", 11, 5, 1, 1},
+                   Case{"far off the right", 40, 5, 1, 0}, Case{"far above", 5, -40, 1, 0},
+                   Case{"faint but showing", 5, 5, 0.01, 1}, Case{"too faint", 5, 5, 0.001, 0}}) {
+        ParticleConfig c = everyFrame();
+        c.sourcePosition = {k.x, k.y};
+        c.startColor = c.finishColor = {1, 1, 1, k.alpha};
+        auto ps = running(c);
+        frames(*ps, 1);
+        ps->stop();
+        MemoryCanvas canvas(10, 10);
+        ps->draw(canvas, Matrix{}, 1);
+        EXPECT_EQ(canvas.draws, k.draws) << k.name;
+    }
+}
+
+TEST(ParticleSystem, ASmallSparkOfALargeTextureKeepsItsTint)
+{
+    ParticleConfig c = everyFrame();
+    c.sourcePosition = {5, 5};
+    c.startSize = c.finishSize = 6; // a 200-pixel texture drawn 6 pixels wide
+    c.startColor = c.finishColor = {0, 1, 0, 1};
+    auto ps = make<ParticleSystem>(c, make<GpuTexture>(BitmapData(200, 200, true, 0xFFFFFFFFu)), sharedRandom());
+    ps->start();
+    frames(*ps, 1);
+    ps->stop();
+    MemoryCanvas canvas(10, 10);
+    ps->draw(canvas, Matrix{}, 1);
+    EXPECT_EQ(canvas.pixel(5, 5), 0xFF00FF00u);
+    EXPECT_EQ(canvas.pixel(0, 0), 0u);
+}
+
 TEST(ParticleSystem, SizeScalesTheTextureAndTheSystemMovesItsParticles)
 {
     ParticleConfig c = everyFrame();

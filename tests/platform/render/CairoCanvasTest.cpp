@@ -153,6 +153,23 @@ TEST(CairoCanvas, CacheKeepsToItsBudgetAndForgetsDeadPictures)
     EXPECT_EQ(cache.copiesMade(), 6u) << "the picture drawn every time keeps its copy";
 }
 
+TEST(CairoCanvas, APictureScaledByATweenKeepsOnlyItsLatestCopies)
+{
+    PictureCache cache;
+    auto target = make<BitmapData>(64, 64, true, 0u);
+    CairoCanvas canvas(target);
+    canvas.setCache(&cache);
+    auto tweened = pattern(32, 32), other = pattern(32, 32);
+    canvas.drawBitmap(other, Matrix::scaling(0.5, 0.5));
+    for (int step = 1; step <= 20; ++step)
+        canvas.drawBitmap(tweened, Matrix::scaling(1 - step / 40.0, 1));
+    EXPECT_EQ(cache.size(), std::size_t(PictureCache::COPIES_OF_ONE) + 1);
+    const uint64_t made = cache.copiesMade();
+    canvas.drawBitmap(tweened, Matrix::scaling(0.5, 1));
+    canvas.drawBitmap(other, Matrix::scaling(0.5, 0.5));
+    EXPECT_EQ(cache.copiesMade(), made) << "the latest scale and another picture's copy are kept";
+}
+
 TEST(CairoCanvas, FillsReplacePixelsAndOpaquePicturesStayOpaque)
 {
     auto opaque = make<BitmapData>(10, 10, false, 0xFF0000FFu);

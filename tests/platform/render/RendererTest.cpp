@@ -141,6 +141,26 @@ TEST_F(RendererTest, TheUnderLayerIsDrawnBeneathTheTree)
     EXPECT_EQ(at(80, 50), 0xFF000000u);
 }
 
+TEST_F(RendererTest, AnUnderLayerThatCoversTheCanvasSparesItsClearing)
+{
+    // The under-layer paints only the left half, so what the right half shows tells whether the
+    // canvas was cleared first.
+    bool covers = false;
+    renderer.setUnderLayer(
+        [](Canvas& c, double scale) {
+            c.fillRect({0, 0, 50 * scale, 100 * scale}, 0xFF0000FFu);
+        },
+        [&covers](const Canvas&, double) { return covers; });
+    canvas.fillRect({0, 0, 100, 100}, 0xFF00FF00u);
+    render();
+    EXPECT_EQ(at(80, 50), 0xFF000000u) << "cleared while it does not cover";
+    canvas.fillRect({0, 0, 100, 100}, 0xFF00FF00u);
+    covers = true;
+    render();
+    EXPECT_EQ(at(10, 50), 0xFF0000FFu);
+    EXPECT_EQ(at(80, 50), 0xFF00FF00u) << "left as it was";
+}
+
 TEST_F(RendererTest, ButtonsShowTheirCurrentState)
 {
     auto button = make<SimpleButton>(
