@@ -3,6 +3,7 @@
 #include "game/keypad/Keypad.h"
 #include "game/registry/ENUM.h"
 #include "game/screens/PressLook.h"
+#include "game/screens/Purchasescreen.h"
 
 #include "engine/Ventora/PopupExtension.h"
 #include "engine/Ventora/PopupScreen.h"
@@ -195,7 +196,7 @@ void HintButtons::onPress(platform::MouseEvent& e)
         markBought(*button);
         QVSoundController::playSound("powerup_button");
     } else {
-        Hud::createSettings(&platform::ClassRegistry::global().get("Purchasescreen"));
+        Purchasescreen::open();
         return;
     }
     Hud::createSettings(&SimpleHintSystem::staticClass());

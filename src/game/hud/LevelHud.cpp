@@ -9,6 +9,7 @@
 #include "engine/utils/Utils.h"
 #include "game/hud/RunequayAd.h"
 #include "game/registry/ENUM.h"
+#include "game/screens/Purchasescreen.h"
 #include "platform/core/Loop.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/MouseEvent.h"
@@ -304,7 +305,7 @@ void LevelHud::onClick(platform::MouseEvent& e)
         RunequayAd::addEventListener(RunequayAd::ERROR, this, &LevelHud::onAdAnswer);
         RunequayAd::watchAd(DIAMONDS_PER_AD);
     } else if (name == "currencypanel") {
-        Hud::createSettings(&platform::ClassRegistry::global().get(SHOP_CLASS));
+        Purchasescreen::open();
     } else if (name == "lvltxt") {
         onLevelText();
     } else if (name == "backbtn") {

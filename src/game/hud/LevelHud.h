@@ -30,8 +30,6 @@ class LevelHud : public com::quorvane::display::CurrencyHud {
     PLATFORM_CLASS()
 public:
     static constexpr unsigned SCREEN_EDGE_GAP = 15;
-    /// The shop that the counter opens, by its class name.
-    static constexpr std::string_view SHOP_CLASS = "Purchasescreen";
 
     LevelHud();
     ~LevelHud() override;

@@ -3,8 +3,8 @@
 #include "game/keypad/AssistEvent.h"
 #include "game/registry/ENUM.h"
 #include "game/screens/PressLook.h"
+#include "game/screens/Purchasescreen.h"
 
-#include "engine/display/Hud.h"
 #include "engine/display/TextExtend.h"
 #include "engine/utils/QVSoundController.h"
 #include "platform/display/DisplayObjectContainer.h"
@@ -15,7 +15,6 @@
 
 namespace Runequay {
 
-using com::quorvane::display::Hud;
 using com::quorvane::display::TextExtend;
 using com::quorvane::utils::QVSoundController;
 
@@ -67,7 +66,7 @@ void AssistPanel::onClick(platform::MouseEvent& e)
         dispatchEvent(AssistEvent(eliminate ? AssistEvent::ELIMINATE : AssistEvent::REVEAL));
         return;
     }
-    Hud::createSettings(&platform::ClassRegistry::global().get("Purchasescreen"));
+    Purchasescreen::open();
     QVSoundController::playSound("hudhit");
 }
 

@@ -4,6 +4,7 @@
 // their sign-in or achievements. It closes by naming the next panel, or none to return to the game.
 
 #include "engine/ext/Settings.h"
+#include "game/screens/Purchasescreen.h"
 #include "platform/core/Ref.h"
 
 #include <string_view>
@@ -24,7 +25,7 @@ class HintSettings : public com::quorvane::ext::Settings {
     PLATFORM_CLASS()
 public:
     /// The panels that the menu leads to, by class name.
-    static constexpr std::string_view SHOP_CLASS = "Purchasescreen";
+    static constexpr std::string_view SHOP_CLASS = Purchasescreen::CLASS_NAME;
     static constexpr std::string_view MORE_GAMES_CLASS = "Moregamesscreen";
     static constexpr std::string_view LEVEL_SELECT_CLASS = "Levelselect";
     /// The game-services button's frames.

@@ -31,6 +31,8 @@ using screens::ShopTable;
 
 PLATFORM_DEFINE_CLASS(Purchasescreen, "Runequay::Purchasescreen", com::quorvane::display::SettingsScreen::staticClass())
 
+void Purchasescreen::open() { Hud::createSettings(&platform::ClassRegistry::global().get(CLASS_NAME)); }
+
 namespace {
 
 /// The store's records, cheapest first, once a load has succeeded; kept for the run.

@@ -7,6 +7,7 @@
 #include "game/screens/ShopTable.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform {
@@ -27,6 +28,11 @@ class Purchasescreen : public com::quorvane::display::SettingsScreen {
     PLATFORM_CLASS()
 public:
     using IAPEvent = com::quorvane::utils::events::IAPEvent;
+    /// Found by this name, so that a test may stand in a shop of its own.
+    static constexpr std::string_view CLASS_NAME = "Purchasescreen";
+
+    /// The shop always opens as a panel of the HUD.
+    static void open();
 
     Purchasescreen();
 
