@@ -53,7 +53,10 @@ GameParts gameParts()
     parts.currentLevel = [] { return ENUM::currentLevel(); };
     parts.numLevels = [] { return ENUM::numLevels(); };
     parts.diamonds = [] { return ENUM::diamonds(); };
-    parts.preloadNextLevel = [](std::function<void()> onComplete) { ENUM::preloadNextLevel(std::move(onComplete)); };
+    // A game starts or resumes in its room, never on the map.
+    parts.preloadNextLevel = [](std::function<void()> onComplete) {
+        ENUM::preloadNextLevel(std::move(onComplete), {}, {}, false);
+    };
     parts.nextLevel = [](bool skipMap) { ENUM::nextLevel(skipMap); };
     parts.decreaseLevelUponExitToMenu = [] { ENUM::decreaseLevelUponExitToMenu(); };
     parts.firstLoad = [] { return ENUM::firstLoad(); };

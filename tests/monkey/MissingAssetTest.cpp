@@ -48,7 +48,6 @@ const Case CASES[]{
     // A room without its picture is built without it.
     {"bgs/1_Orange.jpg", Harm::Missing, Outcome::PlaysOn},
     {"bgs/1_Orange.jpg", Harm::Damaged, Outcome::PlaysOn},
-    {"map/rest/Map-1.jpg", Harm::Missing, Outcome::PlaysOn},
     {"Music.mp3", Harm::Damaged, Outcome::PlaysOn},
     {"hudhit.mp3", Harm::Missing, Outcome::PlaysOn},
     {"snds/barebones/keypad_click.mp3", Harm::Damaged, Outcome::PlaysOn},

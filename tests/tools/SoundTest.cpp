@@ -10,8 +10,10 @@ namespace {
 
 struct Decoded {
     int rate = 0;
-    std::vector<float> samples; // interleaved stereo
-    [[nodiscard]] double seconds() const { return double(samples.size()) / 2 / rate; }
+    int channels = 0;
+    std::vector<float> samples; // interleaved
+    [[nodiscard]] std::size_t frames() const { return channels ? samples.size() / std::size_t(channels) : 0; }
+    [[nodiscard]] double seconds() const { return double(frames()) / rate; }
 };
 
 Decoded decode(const std::filesystem::path& mp3)
@@ -22,6 +24,7 @@ Decoded decode(const std::filesystem::path& mp3)
     if (!f)
         return d;
     d.rate = info.samplerate;
+    d.channels = info.channels;
     d.samples.resize(size_t(info.frames) * size_t(info.channels));
     sf_readf_float(f, d.samples.data(), info.frames);
     sf_close(f);
@@ -30,7 +33,8 @@ Decoded decode(const std::filesystem::path& mp3)
 
 float peak(const Decoded& d, double from, double to)
 {
-    size_t a = size_t(from * d.rate) * 2, b = std::min(d.samples.size(), size_t(to * d.rate) * 2);
+    const auto channels = size_t(d.channels);
+    size_t a = size_t(from * d.rate) * channels, b = std::min(d.samples.size(), size_t(to * d.rate) * channels);
     float p = 0;
     for (size_t i = a; i < b; ++i)
         p = std::max(p, std::abs(d.samples[i]));
@@ -54,6 +58,7 @@ TEST(SoundTest, AnEffectStartsAtOnceAndIsNormalised)
     bake::runProgram({BAKE_PROGRAM, "sound", (run.dir() / "chime.abc").string(), (run.out() / "chime.mp3").string()});
     Decoded d = decode(run.out() / "chime.mp3");
     ASSERT_GT(d.rate, 0);
+    EXPECT_EQ(d.channels, 1);
     EXPECT_GT(peak(d, 0, 0.03), 0.05) << "silence before the first note";
     EXPECT_GT(peak(d, 0, d.seconds()), 0.7);
     EXPECT_LT(peak(d, 0, d.seconds()), 1.0);
@@ -67,7 +72,8 @@ TEST(SoundTest, ALoopLastsExactlyItsBarsFromTheFirstNote)
     bake::runProgram({BAKE_PROGRAM, "sound", (run.dir() / "music.abc").string(), (run.out() / "music.mp3").string()});
     Decoded d = decode(run.out() / "music.mp3");
     ASSERT_GT(d.rate, 0);
-    EXPECT_EQ(d.samples.size() / 2, size_t(3.5 * d.rate));
+    EXPECT_EQ(d.channels, 2);
+    EXPECT_EQ(d.frames(), size_t(3.5 * d.rate));
     EXPECT_GT(peak(d, 0, 0.03), 0.05);
 }
 

@@ -102,9 +102,12 @@ void bakeSound(const fs::path& source, const fs::path& mp3)
                 "synth.dynamic-sample-loading=1", findSoundfont().string(), midi.string()});
 
     const bool loop = isLoop(source);
-    std::vector<std::string> sox{
-        "sox",     raw.string(), "-b",    "16",   clean.string(), "norm", loop ? LOOP_PEAK_DB : PEAK_DB,
-        "silence", "1",          "0.001", SILENCE};
+    std::vector<std::string> sox{"sox", raw.string(), "-b", "16", clean.string()};
+    // An effect is one voice at a spot on the screen: mono, it takes half the memory once decoded.
+    // The music keeps its stereo.
+    if (!loop)
+        sox.insert(sox.end(), {"remix", "-"});
+    sox.insert(sox.end(), {"norm", loop ? LOOP_PEAK_DB : PEAK_DB, "silence", "1", "0.001", SILENCE});
     if (loop) {
         // The tune's own length from its first note, padded first in case the synthesiser ends early.
         TuneTiming timing = TuneTiming::read(midi);

@@ -20,9 +20,7 @@ BigImage::BigImage(const platform::BitmapData& graphics, platform::Point cut)
             platform::Rectangle area{double(cutX * column), double(cutY * row), double(w), double(h)};
             auto tile = platform::make<platform::BitmapData>(w, h, graphics.transparent(), 0);
             tile->copyPixels(graphics, area, {0, 0});
-            auto texture = platform::make<platform::GpuTexture>(*tile);
-            tile->dispose();
-            auto image = platform::make<platform::GpuImage>(texture);
+            auto image = platform::make<platform::GpuImage>(platform::make<platform::GpuTexture>(tile));
             image->setPosition(area.x, area.y);
             addChild(image);
             _blocks.push_back(image);

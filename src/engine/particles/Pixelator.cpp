@@ -25,7 +25,6 @@ constexpr double BUILT_ALPHA = 0.5;
 struct PixelatorState {
     platform::Ref<platform::Object> owner = platform::make<platform::Object>(); // of the deferred attaching
     platform::RefPtr<Pixelator> pixelator;
-    platform::RefPtr<platform::BitmapData> cleanCanvas;
 };
 
 PixelatorState& state() { return platform::Platform::current().state<PixelatorState>(); }
@@ -58,8 +57,8 @@ Sample sample(platform::DisplayObject& obj)
 } // namespace
 
 Pixelator::Pixelator(int width, int height)
-    : platform::Bitmap(platform::make<platform::BitmapData>(width, height, true, 0)),
-      _particleSystem(platform::make<ParticleSystem>(GRAVITY, FRICTION))
+    : platform::Bitmap(nullptr), _particleSystem(platform::make<ParticleSystem>(GRAVITY, FRICTION)), _width(width),
+      _height(height)
 {
     addEventListener(platform::Event::ENTER_FRAME, this, &Pixelator::onFrame);
 }
@@ -71,7 +70,6 @@ void Pixelator::init(platform::Stage& stage)
     PixelatorState& s = state();
     auto canvas = platform::make<Pixelator>(stage.stageWidth(), stage.stageHeight());
     s.pixelator = canvas;
-    s.cleanCanvas = canvas->bitmapData()->clone();
     platform::Weak<Pixelator> made(canvas);
     platform::Weak<platform::Stage> on(stage);
     platform::Loop::current().schedule(0, s.owner.operator->(), [made, on] {
@@ -96,15 +94,27 @@ void Pixelator::gpuLayerReady(platform::Event&)
     display::GpuLayer::toFront(*this);
 }
 
+platform::BitmapData& Pixelator::canvas()
+{
+    platform::BitmapData* shown = bitmapData();
+    if (!shown || shown->disposed()) {
+        auto made = platform::make<platform::BitmapData>(_width, _height, true, 0);
+        setBitmapData(made);
+        return made.get();
+    }
+    return *shown;
+}
+
 void Pixelator::onFrame(platform::Event&)
 {
     const bool empty = _particleSystem->particles().empty();
-    if (platform::BitmapData* canvas = bitmapData())
-        _particleSystem->drawParticles(*canvas);
+    _particleSystem->drawParticles(canvas());
     // Once the last pixels have landed and their completion has been told, a still screen
-    // wants no more frames for an empty canvas.
-    if (empty)
+    // wants no more frames, and the canvas, each pixel wiped as its particle died, no pixels.
+    if (empty) {
         removeEventListener(platform::Event::ENTER_FRAME, this, &Pixelator::onFrame);
+        setBitmapData(nullptr);
+    }
 }
 
 void Pixelator::show()
@@ -221,12 +231,12 @@ void Pixelator::pushParticles(const platform::BitmapData& bmd, platform::Point l
 
 void Pixelator::clearCanvas()
 {
-    PixelatorState& s = state();
     Pixelator* p = current();
     if (!p)
         return;
     platform::RefPtr<platform::BitmapData> old(p->bitmapData());
-    p->setBitmapData(s.cleanCanvas->clone());
+    // Pixels still in flight draw afresh on a new canvas from their next step.
+    p->setBitmapData(nullptr);
     if (old)
         old->dispose();
 }
@@ -241,9 +251,6 @@ void Pixelator::destroy()
     p->removeListenersOf(p.get());
     if (platform::BitmapData* canvas = p->bitmapData())
         canvas->dispose();
-    if (s.cleanCanvas)
-        s.cleanCanvas->dispose();
-    s.cleanCanvas = nullptr;
     p->_particleSystem->destroy();
     if (platform::DisplayObjectContainer* parent = p->parent())
         parent->removeChild(*p);

@@ -20,6 +20,7 @@ public:
     /// One particle for every third pixel of an object.
     static constexpr unsigned PIXELS_PER_PARTICLE = 3;
 
+    /// A canvas of that size, which holds its pixels only while particles fly.
     Pixelator(int width, int height);
 
     /// A new canvas of the stage's size, attached on the next turn.
@@ -48,10 +49,15 @@ public:
 
 private:
     void onFrame(platform::Event& e);
+    /// The canvas's picture, made when particles start: a whole stage of pixels held through a
+    /// game in which nothing flies would be wasted.
+    platform::BitmapData& canvas();
     void gpuLayerReady(platform::Event& e);
     void fade(platform::DisplayObject& obj);
 
     platform::Ref<ParticleSystem> _particleSystem;
+    int _width;
+    int _height;
     int _nextTag = 1; // tells the canvas's one-off listeners apart
     /// Not paused; the canvas listens for frames only while it has pixels in flight.
     bool _drawing = true;

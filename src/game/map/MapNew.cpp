@@ -90,10 +90,6 @@ MapNew::MapNew() : InteractiveScreen(static_cast<const platform::Class*>(nullptr
 void MapNew::create(platform::Event&)
 {
     removeEventListener(ScreenEvent::CREATE, this, &MapNew::create);
-    if (platform::RefPtr<platform::BitmapData> bg = AssetManagerWrapper::getBitmapData("Map-bg"))
-        _backbg = platform::make<platform::Bitmap>(bg, true);
-    else
-        platform::trace("Warning: the map has no picture 'Map-bg'");
     // The view scales a screen by its bounds: a clear backdrop gives the map the rooms' design size.
     auto backdrop = platform::make<platform::Shape>();
     backdrop->graphics().beginFill(0, 0);
@@ -130,16 +126,16 @@ void MapNew::drawMarkers()
 
 void MapNew::drawStrip()
 {
+    _strip.reset(); // before its successor is drawn, not beside it
     const MapGeometry scale = MapGeometry::current(0);
     platform::RefPtr<platform::BitmapData> slide = scaledPicture("Map-slide");
     if (!slide)
         slide = platform::make<platform::BitmapData>(int(std::ceil(528 / scale.ratio.x)),
                                                      int(std::ceil(3464 / scale.ratio.y)), true, 0);
     const int hidden = int(std::floor(ENUM::numLevels() / 20.0 - 1));
-    _strip.reset();
-    _strip = std::make_unique<MapStrip>(*slide, *_hiddenBitmapData, hidden, MapGeometry::current(slide->height()),
-                                        _bitmapSizeLimit);
-    slide->dispose();
+    const MapGeometry geometry = MapGeometry::current(slide->height());
+    _strip = std::make_unique<MapStrip>(platform::Ref<platform::BitmapData>(*slide), *_hiddenBitmapData, hidden,
+                                        geometry, _bitmapSizeLimit);
 }
 
 bool MapNew::waves() const { return _stop < int(ENUM::numLevelIndices()) - 2; }
@@ -173,6 +169,12 @@ void MapNew::onLoad(platform::Event&)
     _strip->reset(_stop / 2, _stop - 1, *_greenslideBitmapData);
     _strip->updateRoller(waves());
     _strip->setY(g.pos(_stop));
+    // The store holds the map's pictures only while it shows, so each showing takes them afresh.
+    _backbg = nullptr;
+    if (platform::RefPtr<platform::BitmapData> bg = AssetManagerWrapper::getBitmapData("Map-bg"))
+        _backbg = platform::make<platform::Bitmap>(bg, true);
+    else
+        platform::trace("Warning: the map has no picture 'Map-bg'");
     if (GpuLayer::initialized()) {
         GpuLayer::updateBg(_backbg.get());
         if (_backbg)
@@ -519,6 +521,7 @@ void MapNew::leave()
     // The strip is the map's largest piece and each showing draws its own picture afresh: it is
     // made again when the map next shows.
     _strip.reset();
+    _backbg = nullptr;
 }
 
 void MapNew::dismissMap()

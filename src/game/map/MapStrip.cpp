@@ -30,9 +30,9 @@ void drawOver(BitmapData& target, const BitmapData& picture, platform::Point at)
 
 } // namespace
 
-MapStrip::MapStrip(const BitmapData& slide, const BitmapData& question, int hiddenCount, MapGeometry geometry,
+MapStrip::MapStrip(platform::Ref<BitmapData> slide, const BitmapData& question, int hiddenCount, MapGeometry geometry,
                    unsigned textureLimit)
-    : _geometry(geometry), _limit(textureLimit), _mold(slide.clone()), _picture(slide.clone())
+    : _geometry(geometry), _limit(textureLimit), _mold(std::move(slide)), _picture(_mold->clone())
 {
     const platform::Rectangle size{0, 0, double(question.width()), double(question.height())};
     for (int j = 0; j < hiddenCount; ++j) {

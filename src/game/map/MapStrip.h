@@ -18,8 +18,9 @@ namespace Runequay {
 
 class MapStrip {
 public:
-    /// `slide` and `question` are drawn at the view's scale already.
-    MapStrip(const platform::BitmapData& slide, const platform::BitmapData& question, int hiddenCount,
+    /// `slide` and `question` are drawn at the view's scale already; the strip takes `slide` over
+    /// as its mould and draws into it.
+    MapStrip(platform::Ref<platform::BitmapData> slide, const platform::BitmapData& question, int hiddenCount,
              MapGeometry geometry, unsigned textureLimit);
     ~MapStrip();
     MapStrip(const MapStrip&) = delete;

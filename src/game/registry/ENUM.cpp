@@ -64,14 +64,14 @@ namespace {
 /// Hears the map finish; the registry itself has no instance to listen with.
 class MapReturn : public platform::Object {
 public:
-    MapReturn(uint64_t entry, std::string picture, std::function<void()> enterRoom)
-        : _entry(entry), _picture(std::move(picture)), _enterRoom(std::move(enterRoom))
+    MapReturn(uint64_t entry, std::vector<std::string> pictures, std::function<void()> enterRoom)
+        : _entry(entry), _pictures(std::move(pictures)), _enterRoom(std::move(enterRoom))
     {}
     void onUnloaded(platform::Event& e);
 
 private:
     uint64_t _entry;
-    std::string _picture;
+    std::vector<std::string> _pictures; // the map's, let go as it closes
     std::function<void()> _enterRoom;
 };
 
@@ -110,6 +110,19 @@ constexpr unsigned MAP_PICTURE_STANDING_IN = 41;
 
 unsigned mapPictureOf(unsigned level) { return level == MAP_WITHOUT_PICTURE ? MAP_PICTURE_STANDING_IN : level; }
 
+// The map's backdrop and its strip, in for a stop on it only: together they are the size of
+// three backgrounds.
+constexpr std::array<std::string_view, 2> MAP_PICTURES{"Map-bg", "Map-slide"};
+constexpr std::string_view MAP_FOLDER = "map/";
+
+/// The pictures that only the map shows on its way to that level.
+std::vector<std::string> mapPictures(unsigned level)
+{
+    std::vector<std::string> names{ENUM::mapPictureName(level)};
+    names.insert(names.end(), MAP_PICTURES.begin(), MAP_PICTURES.end());
+    return names;
+}
+
 const platform::Class& roomClass(unsigned level)
 {
     return platform::ClassRegistry::global().get(LevelTable::row(level).room);
@@ -123,8 +136,9 @@ void MapReturn::onUnloaded(platform::Event& e)
     RegistryState& s = state();
     if (s.mapReturn.get() == this)
         s.mapReturn = nullptr;
-    if (s.heldPictures.erase(_picture))
-        AssetManagerWrapper::removeBitmapData(_picture);
+    for (const std::string& picture : _pictures)
+        if (s.heldPictures.erase(picture))
+            AssetManagerWrapper::removeBitmapData(picture);
     // A map that goes with its dying view, on a quit or any other end of the game, must not build
     // the room.
     Engine* engine = Engine::instance();
@@ -257,7 +271,7 @@ std::string ENUM::levelFileString(unsigned level) { return LevelTable::row(level
 
 std::string ENUM::mapFileString(unsigned level)
 {
-    return "map/rest/Map-" + std::to_string(mapPictureOf(level)) + ".jpg";
+    return std::string(MAP_FOLDER) + "rest/Map-" + std::to_string(mapPictureOf(level)) + ".jpg";
 }
 
 std::string ENUM::mapPictureName(unsigned level) { return "Map-" + std::to_string(mapPictureOf(level)); }
@@ -267,18 +281,26 @@ std::vector<std::string> ENUM::pictureNames(unsigned level)
     const LevelRow& row = LevelTable::row(level);
     std::vector<std::string> names{row.backgroundName(), row.solutionName()};
     if (getLevelIndex(level) != -1)
-        names.push_back(mapPictureName(level));
+        for (std::string& name : mapPictures(level))
+            names.push_back(std::move(name));
     return names;
 }
 
-void ENUM::preloadLevel(unsigned level, OnComplete onComplete, OnError onError, OnProgress onProgress)
+void ENUM::preloadLevel(unsigned level, bool withMap, OnComplete onComplete, OnError onError, OnProgress onProgress)
 {
+    withMap = withMap && getLevelIndex(level) != -1;
     std::vector<std::string> paths{levelFileString(level)};
-    if (getLevelIndex(level) != -1)
+    if (withMap) {
         paths.push_back(mapFileString(level));
+        for (std::string_view picture : MAP_PICTURES)
+            paths.push_back(std::string(MAP_FOLDER) + std::string(picture) + ".jpg");
+    }
     paths.push_back(LevelTable::row(level).solutionPath());
     AssetManagerWrapper::enqueuePaths(paths);
-    for (std::string& name : pictureNames(level))
+    std::vector<std::string> names = pictureNames(level);
+    if (!withMap)
+        names.resize(2);
+    for (std::string& name : names)
         state().heldPictures.insert(std::move(name));
     uint64_t entry = state().entry;
     AssetManagerWrapper::loadQueue(
@@ -296,9 +318,9 @@ void ENUM::preloadLevel(unsigned level, OnComplete onComplete, OnError onError, 
         std::move(onError), std::move(onProgress));
 }
 
-void ENUM::preloadNextLevel(OnComplete onComplete, OnError onError, OnProgress onProgress)
+void ENUM::preloadNextLevel(OnComplete onComplete, OnError onError, OnProgress onProgress, bool withMap)
 {
-    preloadLevel(state().currentLevel, std::move(onComplete), std::move(onError), std::move(onProgress));
+    preloadLevel(state().currentLevel, withMap, std::move(onComplete), std::move(onError), std::move(onProgress));
 }
 
 void ENUM::updateLevel(int alter, bool skipMap)
@@ -334,7 +356,7 @@ void ENUM::updateLevel(int alter, bool skipMap)
     if (!viaMap)
         keep.resize(2);
     releasePictures(keep);
-    preloadLevel(s.currentLevel - 1, [viaMap] { viaMap ? showMap() : loadScreen(); });
+    preloadLevel(s.currentLevel - 1, viaMap, [viaMap] { viaMap ? showMap() : loadScreen(); });
 }
 
 void ENUM::nextLevel(bool skipMap) { updateLevel(1, skipMap); }
@@ -347,7 +369,7 @@ void ENUM::specificLevel(unsigned level)
         return;
     state().currentLevel = level;
     moveOn();
-    preloadNextLevel([] { updateLevel(1, true); });
+    preloadNextLevel([] { updateLevel(1, true); }, {}, {}, false);
 }
 
 void ENUM::showMap()
@@ -357,7 +379,7 @@ void ENUM::showMap()
     engine->loadScreen(&platform::ClassRegistry::global().get("MapNew"));
     RegistryState& s = state();
     unsigned level = s.currentLevel - 1;
-    s.mapReturn = platform::make<MapReturn>(s.entry, mapPictureName(level), [] { loadScreen(); });
+    s.mapReturn = platform::make<MapReturn>(s.entry, mapPictures(level), [] { loadScreen(); });
     if (com::quorvane::display::Screen* map = View::currentScreen())
         map->addEventListener(ScreenEvent::SCREEN_UNLOAD, s.mapReturn.get(), &MapReturn::onUnloaded, 0,
                               platform::Hold::Weak);

@@ -69,9 +69,11 @@ public:
     static void decreaseLevelUponExitToMenu();
     static void saveFromMenu();
 
-    /// Loads the files of the room about to be entered; the completion is dropped when the
-    /// game has moved on (a level entered, the game left or reset) before it arrives.
-    static void preloadNextLevel(OnComplete onComplete, OnError onError = {}, OnProgress onProgress = {});
+    /// Loads the files of the room about to be entered, and the map's when it shows on the way
+    /// and `withMap`; the completion is dropped when the game has moved on (a level entered, the
+    /// game left or reset) before it arrives.
+    static void preloadNextLevel(OnComplete onComplete, OnError onError = {}, OnProgress onProgress = {},
+                                 bool withMap = true);
     static void nextLevel(bool skipMap = false);
     static void prevLevel(bool skipMap = false);
     /// Enters the room of that displayed level, without the map, once its files are in.
@@ -111,9 +113,11 @@ public:
 private:
     friend class WinSequence;
 
-    /// The asset names of the pictures of a level: its background, solution and map picture.
+    /// The asset names of the pictures of a level: its background and solution, then the map's
+    /// pictures when the map shows on the way to it.
     [[nodiscard]] static std::vector<std::string> pictureNames(unsigned level);
-    static void preloadLevel(unsigned level, OnComplete onComplete, OnError onError = {}, OnProgress onProgress = {});
+    static void preloadLevel(unsigned level, bool withMap, OnComplete onComplete, OnError onError = {},
+                             OnProgress onProgress = {});
     [[nodiscard]] static std::string levelFileString(unsigned level);
     [[nodiscard]] static std::string mapFileString(unsigned level);
     static void showMap();

@@ -65,7 +65,8 @@ void InteractiveScreenGpu::loadBackground(std::string_view roomName)
     platform::RefPtr<platform::BitmapData> picture = AssetManagerWrapper::getBitmapData(key);
     if (!picture)
         return;
-    _bg = platform::make<platform::Bitmap>(platform::RefPtr<platform::BitmapData>(picture->clone()), true);
+    // Shown through the GPU layer's own scaled copy, never drawn itself: the store's picture serves.
+    _bg = platform::make<platform::Bitmap>(picture, true);
     addChildAt(*_bg, 0);
 }
 

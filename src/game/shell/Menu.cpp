@@ -37,14 +37,15 @@ constexpr platform::Point LOGO_AT{389.4, 222.5};
 /// What outlives one menu but not the run.
 struct MenuRun {
     bool firstLoadInThisRun = true;
-    platform::RefPtr<platform::BitmapData> bg;
 };
 
 MenuRun& run() { return platform::Platform::current().state<MenuRun>(); }
 
 const char* yesNo(bool b) { return b ? "true" : "false"; }
 
-platform::Ref<platform::BitmapData> buildBackground()
+/// The background with the logo over it, both shown straight from the asset store: a picture
+/// of the two drawn together would be one more full-screen copy held for the whole game.
+void addBackground(platform::DisplayObjectContainer& menu)
 {
     auto bg = AssetManagerWrapper::getBitmapData("Mainbg");
     auto logo = AssetManagerWrapper::getBitmapData("Logo");
@@ -52,13 +53,11 @@ platform::Ref<platform::BitmapData> buildBackground()
     if (!bg || !logo)
         throw platform::FatalError(std::string(!bg ? "Mainbg.jpg" : "Logo.png") +
                                    ": missing or damaged, and the main menu cannot be drawn without it");
-    platform::Ref<platform::BitmapData> made = bg->clone();
     auto logoShown = platform::make<platform::Bitmap>(logo, true);
-    platform::Matrix at;
-    at.tx = LOGO_AT.x;
-    at.ty = LOGO_AT.y;
-    platform::Platform::current().drawToBitmap(*made, *logoShown, at);
-    return made;
+    logoShown->setX(LOGO_AT.x);
+    logoShown->setY(LOGO_AT.y);
+    menu.addChildAt(*logoShown, 0);
+    menu.addChildAt(*platform::make<platform::Bitmap>(bg, true), 0);
 }
 
 void setTakesMouse(platform::DisplayObject& o, bool on)
@@ -101,9 +100,7 @@ Menu::Menu()
 
 void Menu::updateExternalGraphics()
 {
-    if (!run().bg)
-        run().bg = buildBackground();
-    addChildAt(*platform::make<platform::Bitmap>(run().bg, true), 0);
+    addBackground(*this);
     if (stage())
         Engine::resizeDisplayObject(*this);
     if (!_inLoginProcess)

@@ -16,7 +16,7 @@ class Menu : public com::quorvane::utils::GraphicsDesignExtension {
 public:
     Menu();
 
-    /// Puts in the background, built once a run, fits the menu to the width and, unless a
+    /// Puts in the background and the logo, fits the menu to the width and, unless a
     /// sign-in runs, hides the busy animation.
     void updateExternalGraphics();
     [[nodiscard]] bool signingIn() const noexcept { return _inLoginProcess; }

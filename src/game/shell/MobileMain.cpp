@@ -249,7 +249,7 @@ void MobileMain::startGame(platform::Event&)
 
 void MobileMain::finishedLoadingFirstLevel()
 {
-    AssetManagerWrapper::enqueue("snds/barebones", "map/barebones");
+    AssetManagerWrapper::enqueue("snds/barebones");
     platform::Weak<MobileMain> self(this);
     AssetManagerWrapper::loadQueue([self] {
         if (MobileMain* main = self.get())

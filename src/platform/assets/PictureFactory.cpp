@@ -5,9 +5,15 @@
 
 #include <algorithm>
 #include <array>
+#include <csetjmp>
+#include <cstdio>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <stdexcept>
+#include <string>
+
+#include <jpeglib.h>
 
 namespace platform {
 
@@ -28,6 +34,59 @@ void initDecoders()
 {
     static std::once_flag once;
     std::call_once(once, [] { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); });
+}
+
+struct JpegErrors {
+    jpeg_error_mgr manager;
+    std::jmp_buf jump;
+    std::array<char, JMSG_LENGTH_MAX> message;
+};
+
+[[noreturn]] void jpegFailed(j_common_ptr info)
+{
+    auto* errors = reinterpret_cast<JpegErrors*>(info->err);
+    info->err->format_message(info, errors->message.data());
+    std::longjmp(errors->jump, 1);
+}
+
+void jpegWarned(j_common_ptr) {}
+
+/// A JPEG read a row at a time straight into its pixels: going through a decoded picture and a
+/// converted copy of it would hold a full-screen background three times over while it decodes.
+/// Nothing for the four-colour kinds, which only the general decoder reads.
+std::optional<PictureFactory::Decoded> decodeJpeg(std::span<const uint8_t> bytes)
+{
+    jpeg_decompress_struct jpeg{};
+    JpegErrors errors{};
+    jpeg.err = jpeg_std_error(&errors.manager);
+    errors.manager.error_exit = jpegFailed;
+    errors.manager.output_message = jpegWarned;
+    PictureFactory::Decoded d;
+    if (setjmp(errors.jump)) {
+        jpeg_destroy_decompress(&jpeg);
+        throw std::runtime_error(std::string("not a picture that can be decoded: ") + errors.message.data());
+    }
+    jpeg_create_decompress(&jpeg);
+    jpeg_mem_src(&jpeg, bytes.data(), static_cast<unsigned long>(bytes.size()));
+    jpeg_read_header(&jpeg, TRUE);
+    if (jpeg.jpeg_color_space == JCS_CMYK || jpeg.jpeg_color_space == JCS_YCCK) {
+        jpeg_destroy_decompress(&jpeg);
+        return std::nullopt;
+    }
+    // In memory, a native ARGB word on a little-endian machine; the fourth byte comes as 0xFF.
+    jpeg.out_color_space = SDL_BYTEORDER == SDL_LIL_ENDIAN ? JCS_EXT_BGRA : JCS_EXT_ARGB;
+    jpeg_start_decompress(&jpeg);
+    d.width = int(jpeg.output_width);
+    d.height = int(jpeg.output_height);
+    d.transparent = false;
+    d.pixels.resize(std::size_t(d.width) * std::size_t(d.height));
+    while (jpeg.output_scanline < jpeg.output_height) {
+        auto* row = reinterpret_cast<JSAMPROW>(d.pixels.data() + std::size_t(jpeg.output_scanline) * d.width);
+        jpeg_read_scanlines(&jpeg, &row, 1);
+    }
+    jpeg_finish_decompress(&jpeg);
+    jpeg_destroy_decompress(&jpeg);
+    return d;
 }
 
 } // namespace
@@ -51,6 +110,9 @@ bool PictureFactory::canHandle(std::string_view extension, std::span<const uint8
 
 PictureFactory::Decoded PictureFactory::decodePicture(std::span<const uint8_t> bytes)
 {
+    if (bytes.size() >= SIGNATURE_LENGTHS[1] && std::equal(bytes.begin(), bytes.begin() + 2, SIGNATURES[1].begin()))
+        if (std::optional<Decoded> read = decodeJpeg(bytes))
+            return std::move(*read);
     initDecoders();
     SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
     if (!source)

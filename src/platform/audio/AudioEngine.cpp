@@ -104,8 +104,9 @@ struct AudioEngine::Device {
         device = alcOpenDevice(nullptr);
         if (!device)
             return false;
-        // Channels are panned to the speakers exactly; a head model would colour them.
-        const ALCint attributes[] = {ALC_HRTF_SOFT, ALC_FALSE, 0};
+        // Channels are panned to the speakers exactly; a head model would colour them. No effect sends:
+        // the game uses none, and each would hold mixing state for every voice.
+        const ALCint attributes[] = {ALC_HRTF_SOFT, ALC_FALSE, ALC_MAX_AUXILIARY_SENDS, 0, 0};
         context = alcCreateContext(device, attributes);
         if (!context) {
             alcCloseDevice(device);
@@ -139,6 +140,8 @@ struct AudioEngine::Device {
                                      ALC_FALSE,
                                      ALC_OUTPUT_LIMITER_SOFT,
                                      ALC_FALSE,
+                                     ALC_MAX_AUXILIARY_SENDS,
+                                     0,
                                      0};
         context = alcCreateContext(device, attributes);
         if (!context) {

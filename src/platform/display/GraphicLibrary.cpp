@@ -374,7 +374,7 @@ struct GraphicLibrary::State : std::enable_shared_from_this<GraphicLibrary::Stat
             recent.pop_front();
         }
     }
-    static constexpr std::size_t RECENT_BYTES = std::size_t(12) << 20;
+    static constexpr std::size_t RECENT_BYTES = std::size_t(6) << 20;
 
     /// Runs a step of building, naming the tree file in any error it raises.
     template <class F> static auto guarded(const std::string& file, F&& step)

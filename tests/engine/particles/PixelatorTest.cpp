@@ -82,9 +82,7 @@ TEST_F(PixelatorTest, AttachesOnTheNextTurnAndMovesIntoTheOverlayWhenTheLayerSta
     Pixelator* canvas = Pixelator::current();
     ASSERT_NE(canvas, nullptr);
     EXPECT_EQ(canvas->parent(), nullptr);
-    EXPECT_EQ(canvas->bitmapData()->width(), 400);
-    EXPECT_EQ(canvas->bitmapData()->height(), 300);
-    EXPECT_EQ(painted(*canvas->bitmapData()), 0);
+    EXPECT_EQ(canvas->bitmapData(), nullptr) << "no pixels held before any fly";
     platform.advance(1);
     EXPECT_EQ(&platform.stage().getChildAt(platform.stage().numChildren() - 1), canvas);
 
@@ -164,10 +162,15 @@ TEST_F(PixelatorTest, RuinedPixelsFallAndEraseThemselves)
     auto obj = box(30, 30);
     Pixelator::ruin(*obj);
     frames(3);
-    EXPECT_GT(painted(*canvas.bitmapData()), 0);
+    ASSERT_NE(canvas.bitmapData(), nullptr);
+    platform::Ref<platform::BitmapData> drawn(*canvas.bitmapData());
+    EXPECT_EQ(drawn->width(), 400) << "the stage's size";
+    EXPECT_EQ(drawn->height(), 300);
+    EXPECT_GT(painted(*drawn), 0);
     frames(60);
     EXPECT_TRUE(canvas.particleSystem().particles().empty());
-    EXPECT_EQ(painted(*canvas.bitmapData()), 0) << "every pixel erased the one it drew";
+    EXPECT_EQ(painted(*drawn), 0) << "every pixel erased the one it drew";
+    EXPECT_EQ(canvas.bitmapData(), nullptr) << "an empty canvas lets its pixels go";
     EXPECT_FALSE(obj->visible());
 }
 
@@ -241,7 +244,7 @@ TEST_F(PixelatorTest, ClearCanvasWipesAndLivePixelsDrawAgain)
     ASSERT_GT(painted(*old), 0);
     Pixelator::clearCanvas();
     EXPECT_TRUE(old->disposed());
-    EXPECT_EQ(painted(*canvas.bitmapData()), 0);
+    EXPECT_EQ(canvas.bitmapData(), nullptr);
     frames(1);
     EXPECT_GT(painted(*canvas.bitmapData()), 0);
 

@@ -72,13 +72,12 @@ struct MapFixture : registrytest::RegistryFixture {
         flatGraphic("Gobtn_GD", GO, 0xFF2060A0);
         flatGraphic("Contslide_GD", MARKER, 0xFFE0E0E0);
 
-        assets.writePng("map/barebones/Map-bg.png", 1280, 960, 0xFF101828);
-        assets.writePng("map/barebones/Map-slide.png", 528, 3464, ROAD);
+        assets.writePng("map/Map-bg.jpg", 1280, 960, 0xFF101828);
+        assets.writePng("map/Map-slide.jpg", 528, 3464, ROAD);
         for (unsigned level : ENUM::SHOW_MAP_ON)
             assets.writePng("map/rest/Map-" + std::to_string(level) + ".jpg", 63, 96, pictureColor(level));
         for (const char* sound : {"snds/barebones/map_music.mp3", "snds/barebones/qmark_reveal.mp3", "snds/hudhit.mp3"})
             com::quorvane::utils::AssetManagerWrapper::enqueue(sound);
-        com::quorvane::utils::AssetManagerWrapper::enqueue("map/barebones");
         com::quorvane::utils::AssetManagerWrapper::loadQueue({});
 
         platform.stage().addChild(*game);

@@ -57,10 +57,13 @@ TEST_F(LevelFlow, AMapStopIsReachedThroughTheMapAndTheRoomFollowsIt)
     run(100);
     ENUM::nextLevel();
     run(100);
-    EXPECT_TRUE(queued("map/rest/Map-1.jpg"));
+    for (const char* path : {"map/rest/Map-1.jpg", "map/Map-bg.jpg", "map/Map-slide.jpg"})
+        EXPECT_TRUE(queued(path)) << path;
+    EXPECT_TRUE(held("Map-bg"));
     finishMap();
     EXPECT_EQ(shown(), room(1));
-    EXPECT_FALSE(held("Map-1")) << "the map's picture outlives the map";
+    for (const char* picture : {"Map-1", "Map-bg", "Map-slide"})
+        EXPECT_FALSE(held(picture)) << picture << " outlives the map";
     EXPECT_FALSE(held("0_TutorialRoom")) << "the room left keeps its pictures";
     EXPECT_TRUE(held("1_" + room(1)));
     EXPECT_EQ(ENUM::getCurrentLevelIndex(), 0);
@@ -73,6 +76,8 @@ TEST_F(LevelFlow, ResumingAtAMapStopGoesStraightIn)
     run(100);
     EXPECT_EQ(shown(), room(16));
     EXPECT_EQ(std::count(notes().begin(), notes().end(), "map"), 0);
+    for (const char* path : {"map/rest/Map-16.jpg", "map/Map-bg.jpg", "map/Map-slide.jpg"})
+        EXPECT_FALSE(queued(path)) << path << ", which only the map shows, is loaded for a room";
 }
 
 TEST_F(LevelFlow, TheStopAt161ShowsThePictureOf41)

@@ -142,6 +142,8 @@ struct RegistryFixture : ::testing::Test {
         com::quorvane::registerEngineClasses();
         for (unsigned level : Runequay::ENUM::SHOW_MAP_ON)
             assets.writePng("map/rest/Map-" + std::to_string(level) + ".jpg", 4, 4);
+        for (const char* picture : {"map/Map-bg.jpg", "map/Map-slide.jpg"})
+            assets.writePng(picture, 4, 4);
         for (const Runequay::LevelRow& row : Runequay::LevelTable::rows()) {
             screenClass<Room>(std::string(row.room), InteractiveScreen::staticClass());
             assets.writePng(row.backgroundPath(), 4, 4);

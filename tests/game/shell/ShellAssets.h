@@ -16,7 +16,7 @@ struct ShellAssets {
         app.writePng("Logo.png", 501, 200, 0xFFE0C080);
         app.writeWav("hudhit.mp3", 40);
         app.writeWav("Music.mp3", 400);
-        for (const char* folder : {"snds/barebones", "map/barebones", "snds/rest"})
+        for (const char* folder : {"snds/barebones", "snds/rest"})
             app.writeWav(std::string(folder) + "/bubblepop.wav", 40);
     }
 };

@@ -163,15 +163,20 @@ TEST_F(AssetsTest, DamagedAndMissingFilesFailOnTheirOwn)
     write("empty.wav", {});
     std::string outside = "../" + dir.filename().string() + "-outside.png";
     write(outside, bytes);
+    std::ifstream red(fixtures() / "red.jpg", std::ios::binary);
+    Bytes cut((std::istreambuf_iterator<char>(red)), std::istreambuf_iterator<char>());
+    cut.resize(40); // into its tables
+    write("damaged.jpg", cut);
 
-    auto o = load({"good.png", "damaged.png", "missing.png", "empty.wav", outside});
+    auto o = load({"good.png", "damaged.png", "damaged.jpg", "missing.png", "empty.wav", outside});
     EXPECT_EQ(o->completed, 1);
-    EXPECT_EQ(o->errorPaths, (std::vector<std::string>{outside, "damaged.png", "empty.wav", "missing.png"}));
+    EXPECT_EQ(o->errorPaths,
+              (std::vector<std::string>{outside, "damaged.jpg", "damaged.png", "empty.wav", "missing.png"}));
     for (const auto& m : o->messages)
         EXPECT_TRUE(std::any_of(o->errorPaths.begin(), o->errorPaths.end(), [&](const std::string& p) {
             return m.starts_with(p + ": ");
         })) << m;
-    EXPECT_EQ(o->progress.size(), 5u);
+    EXPECT_EQ(o->progress.size(), 6u);
     EXPECT_EQ(o->progress.back(), 1.0);
     EXPECT_TRUE(assets->bitmapData("good"));
     EXPECT_FALSE(assets->bitmapData("damaged"));
