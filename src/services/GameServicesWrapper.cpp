@@ -148,7 +148,7 @@ void answerNotReady()
 
 } // namespace
 
-platform::EventDispatcher& GameServicesWrapper::instance()
+platform::EventDispatcher& GameServicesWrapper::dispatcher()
 {
     init();
     return *wrapper().instance;

@@ -2,6 +2,7 @@
 // The game's link to the phone's game service: availability, one initialisation per run, sign-in
 // and sign-out, achievements. The service's answers are sent again on the wrapper's instance.
 
+#include "engine/utils/StaticEvents.h"
 #include "platform/core/EventDispatcher.h"
 
 #include <string>
@@ -9,24 +10,13 @@
 
 namespace Runequay {
 
-class GameServicesWrapper {
+/// A listener creates the instance when needed, then registers.
+class GameServicesWrapper : public com::quorvane::utils::StaticEvents<GameServicesWrapper> {
 public:
     GameServicesWrapper() = delete;
 
     /// Creates the instance once, which starts the service where there is one.
     static void init();
-
-    /// Creates the instance when needed, then registers.
-    template <class O, class E>
-    static void addEventListener(std::string_view type, O* owner, void (O::*handler)(E&), int priority = 0,
-                                 platform::Hold hold = platform::Hold::Weak)
-    {
-        instance().addEventListener(type, owner, handler, priority, hold);
-    }
-    template <class O, class E> static void removeEventListener(std::string_view type, O* owner, void (O::*handler)(E&))
-    {
-        instance().removeEventListener(type, owner, handler);
-    }
 
     /// A service was chosen and its initialisation started.
     [[nodiscard]] static bool available();
@@ -45,7 +35,9 @@ public:
     static void displayAchievements();
 
 private:
-    [[nodiscard]] static platform::EventDispatcher& instance();
+    friend StaticEvents<GameServicesWrapper>;
+    /// The instance, created when needed.
+    [[nodiscard]] static platform::EventDispatcher& dispatcher();
 };
 
 } // namespace Runequay

@@ -373,7 +373,7 @@ MobileAd::Zone MobileAd::createZone(std::string_view key, std::string_view andro
     return {std::string(key), std::string(androidZone), std::string(iosZone)};
 }
 
-platform::EventDispatcher* MobileAd::instance() { return service(); }
+platform::EventDispatcher* MobileAd::dispatcher() { return service(); }
 
 std::string MobileAd::zoneOf(std::string_view key, std::string_view api)
 {

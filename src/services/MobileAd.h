@@ -4,6 +4,7 @@
 // (rewarded, or shown), false (nothing could be shown) or WAIT_REWARD (the video closed before its
 // reward came; a later "complete" on the instance says that it came after all).
 
+#include "engine/utils/StaticEvents.h"
 #include "platform/core/EventDispatcher.h"
 
 #include <array>
@@ -16,7 +17,8 @@
 
 namespace com::quorvane {
 
-class MobileAd {
+/// Listener registrations before `init` are ignored.
+class MobileAd : public utils::StaticEvents<MobileAd> {
 public:
     static constexpr std::string_view WAIT_REWARD = "com.quorvane.MobileAd.WAIT_REWARD";
     static constexpr std::string_view IRON_SOURCE = "com.quorvane.MobileAd.IRON_SOURCE";
@@ -56,28 +58,18 @@ public:
     static void pauseIron();
     static void resumeIron();
 
-    /// Registrations before `init` are ignored.
-    template <class O, class E>
-    static void addEventListener(std::string_view type, O* owner, void (O::*handler)(E&), int priority = 0,
-                                 platform::Hold hold = platform::Hold::Weak)
-    {
-        if (platform::EventDispatcher* d = instance())
-            d->addEventListener(type, owner, handler, priority, hold);
-    }
-    template <class O, class E> static void removeEventListener(std::string_view type, O* owner, void (O::*handler)(E&))
-    {
-        if (platform::EventDispatcher* d = instance())
-            d->removeEventListener(type, owner, handler);
-    }
-
     [[nodiscard]] static Network ironSourceInit(std::string_view androidID, std::string_view iosID,
                                                 std::optional<std::vector<std::string>> adUnits = std::nullopt);
     [[nodiscard]] static Zone createZone(std::string_view key, std::string_view androidZone, std::string_view iosZone);
 
     /// The instance that sends "complete"; null before `init`.
-    [[nodiscard]] static platform::EventDispatcher* instance();
+    [[nodiscard]] static platform::EventDispatcher* instance() { return dispatcher(); }
     /// The zone id filed for a placement and a network; empty when none.
     [[nodiscard]] static std::string zoneOf(std::string_view key, std::string_view api);
+
+private:
+    friend utils::StaticEvents<MobileAd>;
+    [[nodiscard]] static platform::EventDispatcher* dispatcher();
 };
 
 } // namespace com::quorvane

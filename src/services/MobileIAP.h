@@ -3,6 +3,7 @@
 // the list of items the player owns. Every answer is the typed IAPEvent and then "complete" or
 // "error" on the instance; where no store is available the failure comes at once, inside the call.
 
+#include "engine/utils/StaticEvents.h"
 #include "platform/core/EventDispatcher.h"
 #include "platform/core/Value.h"
 
@@ -14,27 +15,14 @@
 
 namespace com::quorvane::utils {
 
-class MobileIAP {
+/// Listener registrations before `init` are ignored.
+class MobileIAP : public StaticEvents<MobileIAP> {
 public:
     MobileIAP() = delete;
 
     /// Starts the service once; later calls do nothing. `androidKey` is the app's billing public
     /// key; `productIds` are loaded at once on iOS.
     static void init(std::string_view androidKey = {}, const std::vector<std::string>& productIds = {});
-
-    /// Registrations before `init` are ignored.
-    template <class O, class E>
-    static void addEventListener(std::string_view type, O* owner, void (O::*handler)(E&), int priority = 0,
-                                 platform::Hold hold = platform::Hold::Weak)
-    {
-        if (platform::EventDispatcher* d = dispatcher())
-            d->addEventListener(type, owner, handler, priority, hold);
-    }
-    template <class O, class E> static void removeEventListener(std::string_view type, O* owner, void (O::*handler)(E&))
-    {
-        if (platform::EventDispatcher* d = dispatcher())
-            d->removeEventListener(type, owner, handler);
-    }
 
     static void loadProductsDetails(const std::vector<std::string>& productIds);
     /// With `forceConsume`, an item that the Android store still counts as owned is consumed and
@@ -61,6 +49,7 @@ public:
     static void loadSavedState(const platform::Value& data);
 
 private:
+    friend StaticEvents<MobileIAP>;
     [[nodiscard]] static platform::EventDispatcher* dispatcher();
 };
 

@@ -4,6 +4,7 @@
 // buttons. A feed that fails, is malformed or names anything but web and store addresses costs
 // nothing but its own links: the buttons then open the primary sponsor link.
 
+#include "engine/utils/StaticEvents.h"
 #include "platform/core/EventDispatcher.h"
 #include "platform/geom/Point.h"
 
@@ -22,7 +23,8 @@ namespace com::quorvane::utils {
 
 class LinkButton;
 
-class Tandrel {
+/// Listener registrations before `init` are ignored. "complete" follows once the feed has arrived.
+class Tandrel : public StaticEvents<Tandrel> {
 public:
     Tandrel() = delete;
 
@@ -31,20 +33,6 @@ public:
     /// The pictures named by `precache` are fetched once the feed has arrived.
     static void init(std::string_view andUrl, std::string_view iosUrl, std::string_view amzUrl,
                      std::vector<std::string> precache = {});
-
-    /// Registrations before `init` are ignored. "complete" follows once the feed has arrived.
-    template <class O, class E>
-    static void addEventListener(std::string_view type, O* owner, void (O::*handler)(E&), int priority = 0,
-                                 platform::Hold hold = platform::Hold::Weak)
-    {
-        if (platform::EventDispatcher* d = dispatcher())
-            d->addEventListener(type, owner, handler, priority, hold);
-    }
-    template <class O, class E> static void removeEventListener(std::string_view type, O* owner, void (O::*handler)(E&))
-    {
-        if (platform::EventDispatcher* d = dispatcher())
-            d->removeEventListener(type, owner, handler);
-    }
 
     /// Whether the feed document has arrived and parsed.
     [[nodiscard]] static bool initialized();
@@ -62,6 +50,7 @@ public:
                                                       platform::Point loc = {});
 
 private:
+    friend StaticEvents<Tandrel>;
     [[nodiscard]] static platform::EventDispatcher* dispatcher();
 };
 

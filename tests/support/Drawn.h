@@ -110,10 +110,12 @@ inline Ref<DisplayObject> make(const Part& part)
     return filled(part.at.width, part.at.height, part.color);
 }
 
-/// The class of that name when this process registered it already.
-inline const platform::Class* known(const std::string& qualified)
+/// The class registered under exactly that name, or null. The registry's own lookup also answers
+/// a bare name with a class of another package, which would hand one test another's graphics.
+inline const platform::Class* known(const std::string& name)
 {
-    return platform::ClassRegistry::global().find(qualified);
+    const platform::Class* c = platform::ClassRegistry::global().find(name);
+    return c && c->name() == name ? c : nullptr;
 }
 
 } // namespace detail

@@ -1,4 +1,5 @@
 #include "Player.h"
+#include "WiresSolver.h"
 
 #include "engine/Ventora/PopupExtension.h"
 #include "engine/Ventora/PopupScreen.h"
@@ -19,7 +20,6 @@
 #include "platform/display/TextField.h"
 #include "platform/runtime/Platform.h"
 
-#include <algorithm>
 #include <stdexcept>
 #include <vector>
 
@@ -229,56 +229,7 @@ void Player::solvePicture()
 
 void Player::solveWires(std::span<const std::pair<std::string_view, std::string_view>> pairs)
 {
-    using com::quorvane::WiresMinigame::Part;
-    auto& game = opened<Runequay::WiresPopup>("wires board");
-    auto plug = [&](std::string_view name) -> Part& {
-        for (const auto& p : game.parts())
-            if (p->graphicsDesignClass() && p->graphicsDesignClass()->simpleName() == name)
-                return *p;
-        throw std::runtime_error("the wires board has no plug " + std::string(name));
-    };
-    auto drag = [&](const Part& from, const Part& to) {
-        const platform::Rectangle a = from.getBounds(nullptr), b = to.getBounds(nullptr);
-        _platform->pointerDown(a.x + a.width / 2, a.y + a.height / 2);
-        _platform->advance(50);
-        _platform->pointerMove(b.x + b.width / 2, b.y + b.height / 2);
-        _platform->advance(50);
-        _platform->pointerUp(b.x + b.width / 2, b.y + b.height / 2);
-        _platform->advance(17);
-    };
-    auto freePlug = [&]() -> Part& {
-        for (const auto& p : game.parts())
-            if (!p->wire())
-                return *p;
-        throw std::runtime_error("the wires board has no free plug");
-    };
-    // Wires of pairs already joined stay where they are.
-    std::vector<const Part*> joined;
-    auto spareEnd = [&]() -> Part& {
-        for (const auto& p : game.parts())
-            if (p->wire() && std::ranges::count(joined, &*p) == 0 &&
-                std::ranges::count(joined, p->wire()->opposite(*p)) == 0)
-                return *p;
-        throw std::runtime_error("every wire of the board is taken");
-    };
-    for (const auto& [one, other] : pairs) {
-        // The last pair joined closes the board.
-        if (com::quorvane::Ventora::PopupScreen::popup() != &game)
-            break;
-        Part* a = &plug(one);
-        Part* b = &plug(other);
-        if (!(a->wire() && a->wire()->opposite(*a) == b)) {
-            if (!a->wire())
-                std::swap(a, b);
-            if (!a->wire())
-                drag(spareEnd(), *a);
-            if (b->wire())
-                drag(*b, freePlug());
-            drag(*a->wire()->opposite(*a), *b);
-        }
-        joined.push_back(a);
-        joined.push_back(b);
-    }
+    joinWires(*_platform, opened<Runequay::WiresPopup>("wires board"), pairs);
 }
 
 void Player::back()

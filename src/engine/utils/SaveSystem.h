@@ -4,6 +4,7 @@
 // methods, all registered on its class for calls by name. The file holds one record with a
 // member per sub-save, named by its qualified class name.
 
+#include "engine/utils/StaticEvents.h"
 #include "platform/core/EventDispatcher.h"
 #include "platform/core/Value.h"
 
@@ -14,7 +15,8 @@
 
 namespace com::quorvane::utils {
 
-class SaveSystem {
+/// Listeners go to the dispatcher of the latest `init`; before it they are dropped.
+class SaveSystem : public StaticEvents<SaveSystem> {
 public:
     using SubSaves = std::vector<platform::Value>;
 
@@ -35,19 +37,6 @@ public:
     /// Where a file name (or the name given to `init`) lives.
     static std::filesystem::path filePath(std::string_view filename = {});
 
-    /// Listeners go to the dispatcher of the latest `init`; before it they are dropped.
-    template <class O, class E>
-    static void addEventListener(std::string_view type, O* owner, void (O::*handler)(E&), int priority = 0,
-                                 platform::Hold hold = platform::Hold::Weak)
-    {
-        if (platform::EventDispatcher* d = dispatcher())
-            d->addEventListener(type, owner, handler, priority, hold);
-    }
-    template <class O, class E> static void removeEventListener(std::string_view type, O* owner, void (O::*handler)(E&))
-    {
-        if (platform::EventDispatcher* d = dispatcher())
-            d->removeEventListener(type, owner, handler);
-    }
     /// The dispatcher of the latest `init`, or null before it.
     static platform::EventDispatcher* dispatcher();
 };

@@ -177,6 +177,6 @@ void RunequayAd::onFailure() { requests().fail(); }
 
 unsigned RunequayAd::rewardAmount() { return requests().amount(); }
 
-platform::EventDispatcher& RunequayAd::instance() { return requests(); }
+platform::EventDispatcher& RunequayAd::dispatcher() { return requests(); }
 
 } // namespace Runequay

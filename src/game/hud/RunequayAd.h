@@ -4,13 +4,14 @@
 // alerts and waits briefly for a reward that arrives after the video has closed. One request runs
 // at a time: a call during a request joins it, and every caller hears its one answer.
 
+#include "engine/utils/StaticEvents.h"
 #include "platform/core/EventDispatcher.h"
 
 #include <string_view>
 
 namespace Runequay {
 
-class RunequayAd {
+class RunequayAd : public com::quorvane::utils::StaticEvents<RunequayAd> {
 public:
     static constexpr std::string_view COMPLETE = "complete";
     static constexpr std::string_view ERROR = "error";
@@ -28,19 +29,12 @@ public:
     /// The diamonds of the request in progress; 0 when none runs.
     [[nodiscard]] static unsigned rewardAmount();
 
-    template <class O, class E>
-    static void addEventListener(std::string_view type, O* owner, void (O::*handler)(E&), int priority = 0,
-                                 platform::Hold hold = platform::Hold::Weak)
-    {
-        instance().addEventListener(type, owner, handler, priority, hold);
-    }
-    template <class O, class E> static void removeEventListener(std::string_view type, O* owner, void (O::*handler)(E&))
-    {
-        instance().removeEventListener(type, owner, handler);
-    }
-
     /// The dispatcher of "complete" and "error", made on first use and kept for the run.
-    [[nodiscard]] static platform::EventDispatcher& instance();
+    [[nodiscard]] static platform::EventDispatcher& instance() { return dispatcher(); }
+
+private:
+    friend StaticEvents<RunequayAd>;
+    [[nodiscard]] static platform::EventDispatcher& dispatcher();
 };
 
 } // namespace Runequay

@@ -19,6 +19,8 @@
 
 #include "support/Drawn.h"
 
+#include "WiresSolver.h"
+
 #include "engine/Ventora/UseItem.h"
 #include "engine/display/TextContainer.h"
 
@@ -246,52 +248,7 @@ struct KindsFixture : hinttest::HintFixture {
     /// Moves the wire ends until every required pair is joined.
     void solveWires(Runequay::WiresPopup& game, const Runequay::WiresContent& w)
     {
-        using com::quorvane::WiresMinigame::Part;
-        auto plug = [&](std::string_view name) -> Part& {
-            for (const auto& p : game.parts())
-                if (p->graphicsDesignClass() == &named(name))
-                    return *p;
-            throw std::runtime_error("no plug " + std::string(name));
-        };
-        auto drag = [&](Part& from, Part& to) {
-            const platform::Rectangle a = from.getBounds(nullptr), b = to.getBounds(nullptr);
-            platform.pointerDown(a.x + a.width / 2, a.y + a.height / 2);
-            platform.pointerMove(b.x + b.width / 2, b.y + b.height / 2);
-            platform.pointerUp(b.x + b.width / 2, b.y + b.height / 2);
-            platform.advance(17);
-        };
-        auto freePlug = [&]() -> Part& {
-            for (const auto& p : game.parts())
-                if (!p->wire())
-                    return *p;
-            throw std::runtime_error("no free plug");
-        };
-        // Wires of pairs already joined stay where they are.
-        std::vector<const Part*> done;
-        auto spareEnd = [&]() -> Part& {
-            for (const auto& p : game.parts())
-                if (p->wire() && std::ranges::count(done, &p.get()) == 0 &&
-                    std::ranges::count(done, p->wire()->opposite(*p)) == 0)
-                    return *p;
-            throw std::runtime_error("every wire is taken");
-        };
-        for (const auto& [one, other] : w.pairs) {
-            if (game.parts().empty())
-                break;
-            Part* a = &plug(one);
-            Part* b = &plug(other);
-            if (!(a->wire() && a->wire()->opposite(*a) == b)) {
-                if (!a->wire())
-                    std::swap(a, b);
-                if (!a->wire())
-                    drag(spareEnd(), *a);
-                if (b->wire())
-                    drag(*b, freePlug());
-                drag(*a->wire()->opposite(*a), *b);
-            }
-            done.push_back(a);
-            done.push_back(b);
-        }
+        shots::joinWires(platform, game, w.pairs);
     }
 };
 
