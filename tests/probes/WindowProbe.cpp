@@ -1,10 +1,12 @@
-// Opens a real window with the test graphic, says where its button is, and exits when the
-// button is clicked: the window test taps it from outside, as a player would.
+// Opens a real window with the test graphic and a focused input field, says where its button
+// is, tells each text typed into the field, and exits when the button is clicked: the window
+// test types and taps from outside, as a player would.
 
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/GraphicLibrary.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/Stage.h"
+#include "platform/display/TextField.h"
 #include "platform/runtime/Platform.h"
 
 #include <cstdio>
@@ -36,6 +38,14 @@ int main(int argc, char** argv)
         Rectangle r = button.getBounds(nullptr);
         std::printf("button %d %d\n", int(r.x + r.width / 2), int(r.y + r.height / 2));
         std::fflush(stdout);
+        auto field = make<TextField>();
+        field->setType(TextFieldType::Input);
+        p.stage().addChild(field);
+        p.stage().setFocus(&field.get());
+        field->addEventListener("change", &p.stage(), [&field](Event&) {
+            std::printf("typed %s\n", field->text().c_str());
+            std::fflush(stdout);
+        });
         button.addEventListener("click", &p.stage(), [&p](Event&) {
             std::printf("clicked\n");
             std::fflush(stdout);

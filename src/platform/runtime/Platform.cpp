@@ -6,6 +6,7 @@
 #include "platform/device/Device.h"
 #include "platform/display/GraphicLibrary.h"
 #include "platform/display/Stage.h"
+#include "platform/display/TextField.h"
 #include "platform/display/TextLayoutEngine.h"
 #include "platform/gpu/GpuStage.h"
 #include "platform/render/CairoCanvas.h"
@@ -127,12 +128,19 @@ struct Platform::Impl final : WindowEvents {
         updateCursor();
     }
 
-    /// Timers may choose another cursor as well as input.
+    /// Timers may choose another cursor as well as input, or move the focus. The keyboard types
+    /// text only while an input field has the focus, so that keys stay keys everywhere else.
     void updateCursor()
     {
-        if (window) {
-            Stage& shown = inputStage();
-            window->showCursor(shown.cursor() == Cursor::Hand, shown.customCursor(), shown.cursorVisible());
+        if (!window)
+            return;
+        Stage& shown = inputStage();
+        window->showCursor(shown.cursor() == Cursor::Hand, shown.customCursor(), shown.cursorVisible());
+        auto* field = dynamic_cast<TextField*>(shown.focus());
+        const bool typing = field && field->type() == TextFieldType::Input;
+        if (typing != textInputOn) {
+            textInputOn = typing;
+            window->setTextInput(typing);
         }
     }
 
@@ -212,6 +220,7 @@ struct Platform::Impl final : WindowEvents {
     std::shared_ptr<TextEngine> text;
     Renderer renderer;
     std::optional<Window> window;
+    bool textInputOn = false; // as the window is opened
     uint64_t framesDrawn = 0;
     // Last, so that the services' state goes before the parts it may still use.
     std::vector<std::pair<const void*, std::shared_ptr<void>>> states;

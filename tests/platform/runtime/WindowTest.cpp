@@ -145,6 +145,12 @@ TEST(Window, ARealWindowShowsTheGraphicAndTakesATap)
         seen = pixelAt(display, x, y);
     }
     EXPECT_EQ(seen, button);
+    // Keys type into the focused input field.
+    EXPECT_EQ(runTool({"xdotool", "type", "--delay", "50", "ok"}, display), 0);
+    std::string typed;
+    for (int lines = 0; lines < 2 && typed != "typed ok\n"; ++lines)
+        typed = readLine(probe.out);
+    EXPECT_EQ(typed, "typed ok\n");
     EXPECT_EQ(runTool({"xdotool", "mousemove", "--sync", std::to_string(x), std::to_string(y), "click", "1"}, display),
               0);
     EXPECT_EQ(readLine(probe.out), "clicked\n");
