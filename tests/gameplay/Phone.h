@@ -15,7 +15,6 @@ inline platform::Options phone(const std::filesystem::path& storage, unsigned se
     o.dataDir = storage.string();
     o.assetsDir = std::filesystem::path(RQ_FONTS_DIR).parent_path().string();
     o.seed = seed;
-    o.seedGiven = true;
     return o;
 }
 

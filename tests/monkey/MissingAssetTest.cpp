@@ -123,7 +123,6 @@ TEST(MissingAsset, EachFileTracedAndPlayedOnOrStoppedWithItsName)
         o.assetsDir = harmedCopy(c, base / "assets").string();
         o.dataDir = storageAtLevel(base / "storage").string();
         o.seed = 3;
-        o.seedGiven = true;
 
         enginetest::TraceCapture traces;
         std::string stopped;

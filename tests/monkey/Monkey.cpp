@@ -152,7 +152,6 @@ void Monkey::run()
     options.dataDir = _spell.storage.string();
     options.assetsDir = _spell.assets.string();
     options.seed = _spell.seed;
-    options.seedGiven = true;
     try {
         _player.emplace(options);
         _diamonds = ENUM::diamonds();

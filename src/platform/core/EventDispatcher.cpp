@@ -33,7 +33,6 @@ void EventDispatcher::addListener(std::string_view type, const ListenerKey& key,
     if (hold == Hold::Strong && owner)
         l->strongOwner = RefPtr<Object>(owner);
     l->priority = priority;
-    l->order = ++s_order;
     auto at = std::find_if(list.begin(), list.end(), [&](const auto& o) { return o->priority < priority; });
     list.insert(at, std::move(l));
     if (s_observer)

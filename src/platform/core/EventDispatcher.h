@@ -87,7 +87,6 @@ private:
         Weak<Object> owner;
         RefPtr<Object> strongOwner;
         int priority = 0;
-        uint64_t order = 0;
         bool ownerless = false;
     };
     using List = std::vector<std::shared_ptr<Listener>>;
@@ -124,7 +123,6 @@ private:
     [[noreturn]] static void throwWrongEvent(const Event& e, const std::type_info& wanted);
 
     std::map<std::string, List, std::less<>> _listeners;
-    static inline uint64_t s_order = 0;
 };
 
 } // namespace platform

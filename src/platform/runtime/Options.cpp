@@ -66,7 +66,6 @@ ParsedOptions parseOptions(int argc, const char* const* argv, const std::string&
         if (!parsed)
             throw std::invalid_argument("--size wants WxH, each side 200 to 8192, e.g. 1280x720; got '" + size + "'");
         std::tie(o.width, o.height) = *parsed;
-        o.seedGiven = app.count("--seed") > 0;
     } catch (const CLI::CallForHelp&) {
         std::cout << app.help();
         return 0;

@@ -16,8 +16,8 @@ struct Options {
     int height = 720;
     /// Where "save.dat" goes; the device's own storage when empty.
     std::string dataDir;
-    uint64_t seed = 0;
-    bool seedGiven = false;
+    /// The random source's seed; a fixed one when not given.
+    std::optional<uint64_t> seed;
     bool trace = false;
     bool offline = false;
     /// The application directory; by default "assets" beside the program.

@@ -56,7 +56,7 @@ std::filesystem::path checkedAssets(const std::string& dir)
 
 struct Platform::Impl final : WindowEvents {
     Impl(const Options& o, Screen s)
-        : options(o), screen(s), clock(makeClock(s)), loop(*clock), random(o.seedGiven ? o.seed : 1),
+        : options(o), screen(s), clock(makeClock(s)), loop(*clock), random(o.seed.value_or(1)),
           assetsRoot(checkedAssets(o.assetsDir)), device(o.device, o.dataDir), stage(make<Stage>(o.width, o.height)),
           system(make<Stage>(o.width, o.height)), audio(loop, soundOutput(s)),
           gpu(make<GpuStage>(loop, o.width, o.height)), assets(make<AssetManager>(loop, assetsRoot)),

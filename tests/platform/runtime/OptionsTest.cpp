@@ -20,7 +20,7 @@ TEST(Options, DefaultsAndGivenValues)
     EXPECT_EQ(defaults.device, DeviceKind::Android);
     EXPECT_EQ(defaults.width, 1280);
     EXPECT_EQ(defaults.height, 720);
-    EXPECT_FALSE(defaults.seedGiven);
+    EXPECT_FALSE(defaults.seed);
 
     auto given = std::get<Options>(
         parse({"--device", "ios", "--size", "2400x1080", "--seed", "7", "--data-dir", "d", "--trace", "--offline"}));
@@ -28,7 +28,6 @@ TEST(Options, DefaultsAndGivenValues)
     EXPECT_EQ(given.width, 2400);
     EXPECT_EQ(given.height, 1080);
     EXPECT_EQ(given.seed, 7u);
-    EXPECT_TRUE(given.seedGiven);
     EXPECT_EQ(given.dataDir, "d");
     EXPECT_TRUE(given.trace);
     EXPECT_TRUE(given.offline);
