@@ -45,6 +45,8 @@ struct GpuLayerState {
     bool started = false;
     platform::RefPtr<GpuLayer> root;
     platform::RefPtr<platform::GpuImage> backgroundImage;
+    /// The image shows the drawable's own picture, which others hold too.
+    bool backgroundShared = false;
     platform::RefPtr<platform::DisplayObject> backgroundDrawable;
     platform::RefPtr<platform::BitmapData> cleanCanvas;
     bool particlesMade = false;
@@ -60,14 +62,26 @@ GpuLayerState& state() { return platform::Platform::current().state<GpuLayerStat
 
 platform::GpuStage& gpu() { return platform::Platform::current().gpu(); }
 
-/// The background's texture is the layer's alone, so it goes with the image.
+/// A texture of the layer's own goes with the image; a shared picture stays with its holders.
 void dropBackgroundImage(GpuLayerState& s)
 {
     if (!s.backgroundImage)
         return;
     s.backgroundImage->removeFromParent();
-    s.backgroundImage->texture().dispose();
+    if (!s.backgroundShared)
+        s.backgroundImage->texture().dispose();
     s.backgroundImage = nullptr;
+    s.backgroundShared = false;
+}
+
+/// The picture that a background shows unchanged, moved by whole pixels: it needs no copy.
+platform::BitmapData* shownAsItIs(const platform::DisplayObject& drawable, const platform::Matrix& m)
+{
+    const auto* bitmap = dynamic_cast<const platform::Bitmap*>(&drawable);
+    platform::BitmapData* picture = bitmap ? bitmap->bitmapData() : nullptr;
+    const bool unscaled = m.a == 1 && m.d == 1 && m.b == 0 && m.c == 0;
+    const bool whole = m.tx == std::floor(m.tx) && m.ty == std::floor(m.ty);
+    return picture && !picture->disposed() && unscaled && whole ? picture : nullptr;
 }
 
 platform::Ref<platform::DisplayObject> instantiate(const platform::Class& c)
@@ -126,6 +140,8 @@ void refreshFrame()
     } else {
         p.drawToBitmap(*picture, *s.game);
     }
+    if (s.backgroundShared)
+        dropBackgroundImage(s); // drawn into from now on, so it must be the layer's own
     if (!s.backgroundImage) {
         s.backgroundImage = platform::make<platform::GpuImage>(platform::make<platform::GpuTexture>(picture));
         s.root->addChildAt(*s.backgroundImage, 0);
@@ -274,6 +290,14 @@ void GpuLayer::updateBg(platform::DisplayObject* bg, std::optional<platform::Mat
     platform::Ref<platform::DisplayObject> drawable(*bg);
     s.backgroundDrawable = drawable;
     platform::Matrix matrix = m.value_or(platform::Matrix{});
+    if (platform::BitmapData* own = shownAsItIs(*drawable, matrix)) {
+        s.backgroundImage = platform::make<platform::GpuImage>(
+            platform::make<platform::GpuTexture>(platform::Ref<platform::BitmapData>(*own)));
+        s.backgroundImage->setPosition(matrix.tx, matrix.ty);
+        s.backgroundShared = true;
+        s.root->addChildAt(*s.backgroundImage, 0);
+        return;
+    }
     // A picture moved down (a screen taller than the design) keeps its bottom inside the bitmap.
     int width = static_cast<int>(drawable->width() * matrix.a + std::max(0.0, matrix.tx));
     int height = static_cast<int>(drawable->height() * matrix.d + std::max(0.0, matrix.ty));

@@ -108,6 +108,10 @@ std::optional<uint64_t> wholeIn(const Value* v, uint64_t low, uint64_t high)
 constexpr unsigned MAP_WITHOUT_PICTURE = 161;
 constexpr unsigned MAP_PICTURE_STANDING_IN = 41;
 
+/// The store forgets a level's picture. It is not disposed: the GPU layer may still be showing
+/// it, until the next screen's background comes, and it is freed with its last holder.
+void letGo(const std::string& picture) { AssetManagerWrapper::removeBitmapData(picture, false); }
+
 unsigned mapPictureOf(unsigned level) { return level == MAP_WITHOUT_PICTURE ? MAP_PICTURE_STANDING_IN : level; }
 
 // The map's backdrop and its strip, in for a stop on it only: together they are the size of
@@ -138,7 +142,7 @@ void MapReturn::onUnloaded(platform::Event& e)
         s.mapReturn = nullptr;
     for (const std::string& picture : _pictures)
         if (s.heldPictures.erase(picture))
-            AssetManagerWrapper::removeBitmapData(picture);
+            letGo(picture);
     // A map that goes with its dying view, on a quit or any other end of the game, must not build
     // the room.
     Engine* engine = Engine::instance();
@@ -313,7 +317,7 @@ void ENUM::preloadLevel(unsigned level, bool withMap, OnComplete onComplete, OnE
             // A move meanwhile let go of these before they came in; nothing else would.
             for (const std::string& name : pictureNames(level))
                 if (!state().heldPictures.contains(name))
-                    AssetManagerWrapper::removeBitmapData(name);
+                    letGo(name);
         },
         std::move(onError), std::move(onProgress));
 }
@@ -411,7 +415,7 @@ void ENUM::releasePictures(const std::vector<std::string>& keep)
             ++it;
             continue;
         }
-        AssetManagerWrapper::removeBitmapData(*it);
+        letGo(*it);
         it = held.erase(it);
     }
 }

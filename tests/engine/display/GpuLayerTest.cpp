@@ -186,6 +186,25 @@ TEST_F(GpuLayerTest, UpdateBgDrawsThroughTheMatrixAndNullForgets)
     EXPECT_EQ(counter->resizes, 0);
 }
 
+TEST_F(GpuLayerTest, APictureShownAtItsSizeIsSharedAndAScaledOneDrawnAnew)
+{
+    start();
+    auto picture = platform::make<platform::BitmapData>(30, 20, false, 0xFF336699);
+    auto shown = platform::make<platform::Bitmap>(picture);
+    GpuLayer::updateBg(shown.operator->(), platform::Matrix::translation(0, -5));
+    ASSERT_NE(background(), nullptr);
+    EXPECT_EQ(&background()->texture().bitmap(), &picture.get()) << "copied";
+    EXPECT_EQ(background()->y(), -5);
+    GpuLayer::updateBg(nullptr);
+    EXPECT_FALSE(picture->disposed()) << "the picture's holders lost it with the layer's image";
+
+    GpuLayer::updateBg(shown.operator->(), platform::Matrix::scaling(2, 2));
+    ASSERT_NE(background(), nullptr);
+    EXPECT_NE(&background()->texture().bitmap(), &picture.get());
+    EXPECT_EQ(background()->texture().width(), 60);
+    EXPECT_EQ(background()->texture().bitmap().getPixel32(59, 39), 0xFF336699u);
+}
+
 TEST_F(GpuLayerTest, ResizeWithoutABackgroundOnlyWarns)
 {
     GpuLayer::init(*game, 1, false, false);
