@@ -280,11 +280,11 @@ std::string ENUM::mapFileString(unsigned level)
 
 std::string ENUM::mapPictureName(unsigned level) { return "Map-" + std::to_string(mapPictureOf(level)); }
 
-std::vector<std::string> ENUM::pictureNames(unsigned level)
+std::vector<std::string> ENUM::pictureNames(unsigned level, bool withMap)
 {
     const LevelRow& row = LevelTable::row(level);
     std::vector<std::string> names{row.backgroundName(), row.solutionName()};
-    if (getLevelIndex(level) != -1)
+    if (withMap && getLevelIndex(level) != -1)
         for (std::string& name : mapPictures(level))
             names.push_back(std::move(name));
     return names;
@@ -301,21 +301,18 @@ void ENUM::preloadLevel(unsigned level, bool withMap, OnComplete onComplete, OnE
     }
     paths.push_back(LevelTable::row(level).solutionPath());
     AssetManagerWrapper::enqueuePaths(paths);
-    std::vector<std::string> names = pictureNames(level);
-    if (!withMap)
-        names.resize(2);
-    for (std::string& name : names)
+    for (std::string& name : pictureNames(level, withMap))
         state().heldPictures.insert(std::move(name));
     uint64_t entry = state().entry;
     AssetManagerWrapper::loadQueue(
-        [entry, level, onComplete = std::move(onComplete)] {
+        [entry, level, withMap, onComplete = std::move(onComplete)] {
             if (state().entry == entry) {
                 if (onComplete)
                     onComplete();
                 return;
             }
             // A move meanwhile let go of these before they came in; nothing else would.
-            for (const std::string& name : pictureNames(level))
+            for (const std::string& name : pictureNames(level, withMap))
                 if (!state().heldPictures.contains(name))
                     letGo(name);
         },
@@ -356,10 +353,7 @@ void ENUM::updateLevel(int alter, bool skipMap)
     }
     // Nothing is entered before its pictures are in; a quit or another move meanwhile drops it.
     bool viaMap = getCurrentLevelIndex() != -1 && !skipMap;
-    std::vector<std::string> keep = pictureNames(s.currentLevel - 1);
-    if (!viaMap)
-        keep.resize(2);
-    releasePictures(keep);
+    releasePictures(pictureNames(s.currentLevel - 1, viaMap));
     preloadLevel(s.currentLevel - 1, viaMap, [viaMap] { viaMap ? showMap() : loadScreen(); });
 }
 

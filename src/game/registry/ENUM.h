@@ -113,9 +113,9 @@ public:
 private:
     friend class WinSequence;
 
-    /// The asset names of the pictures of a level: its background and solution, then the map's
-    /// pictures when the map shows on the way to it.
-    [[nodiscard]] static std::vector<std::string> pictureNames(unsigned level);
+    /// The asset names of the pictures of a level: its background and solution, and with
+    /// `withMap` the map's when the map shows on the way to it.
+    [[nodiscard]] static std::vector<std::string> pictureNames(unsigned level, bool withMap);
     static void preloadLevel(unsigned level, bool withMap, OnComplete onComplete, OnError onError = {},
                              OnProgress onProgress = {});
     [[nodiscard]] static std::string levelFileString(unsigned level);
